@@ -1,0 +1,212 @@
+#include "number_format.h"
+
+#include <cmath>
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <string>
+
+namespace tarvolin {
+namespace {
+
+std::string& separatorStorage() {
+  static std::string separator = ",";
+  return separator;
+}
+
+// The decimal digits of |v| rounded to `significant` digits, and the power
+// of ten of the first one: v = 0.d1d2d3... x 10^(exponent + 1).
+struct Decimal {
+  std::string digits;  // no leading zeros unless the value is zero
+  int exponent = 0;    // position of the first digit: 10^exponent
+  bool negative = false;
+};
+
+Decimal expand(double v, int significant) {
+  // to_chars is exact and, unlike printf, ignores the C locale that Qt sets.
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific,
+                                 significant - 1);
+  *res.ptr = '\0';
+  Decimal d;
+  const char* p = buf;
+  if (*p == '-') {
+    d.negative = true;
+    ++p;
+  }
+  for (; *p && *p != 'e'; ++p) {
+    if (*p >= '0' && *p <= '9') d.digits.push_back(*p);
+  }
+  if (*p == 'e') d.exponent = std::atoi(p + 1);
+  return d;
+}
+
+// Keeps the digits up to and including the one of weight 10^lastPower,
+// rounding half away from zero on the dropped digits.
+void roundAt(Decimal& d, int lastPower) {
+  const int keep = d.exponent - lastPower + 1;  // digits kept
+  if (keep >= static_cast<int>(d.digits.size())) return;
+  if (keep < 0) {
+    d.digits = "0";
+    d.exponent = lastPower;
+    return;
+  }
+  const bool up = d.digits[keep] >= '5';
+  d.digits.resize(keep);
+  if (up) {
+    int i = keep - 1;
+    while (i >= 0 && d.digits[i] == '9') {
+      d.digits[i] = '0';
+      --i;
+    }
+    if (i >= 0) {
+      ++d.digits[i];
+    } else {
+      d.digits.insert(d.digits.begin(), '1');
+      ++d.exponent;
+    }
+  }
+  if (d.digits.empty()) {
+    d.digits = "0";
+    d.exponent = lastPower;
+  }
+}
+
+bool allZero(const std::string& s) { return s.find_first_not_of('0') == std::string::npos; }
+
+void stripTrailingZeros(std::string& s) {
+  while (s.size() > 1 && s.back() == '0') s.pop_back();
+}
+
+std::string exponentForm(const Decimal& d, bool negative) {
+  std::string digits = d.digits;
+  stripTrailingZeros(digits);
+  std::string out = negative ? "-" : "";
+  out += digits[0];
+  if (digits.size() > 1) {
+    out += DecimalSeparator();
+    out += digits.substr(1);
+  }
+  out += 'E';
+  int e = d.exponent;
+  if (e < 0) {
+    out += '-';
+    e = -e;
+  }
+  if (e < 10) out += '0';
+  out += std::to_string(e);
+  return out;
+}
+
+}  // namespace
+
+void SetDecimalSeparator(std::string separator) {
+  separatorStorage() = separator.empty() ? std::string(",") : std::move(separator);
+}
+
+const std::string& DecimalSeparator() { return separatorStorage(); }
+
+std::string FloatToFixed(double v) {
+  if (!std::isfinite(v)) return "нет данных";
+  if (v == 0) return "0" + DecimalSeparator() + "00";
+  Decimal d = expand(v, 18);
+  // At most 6 significant digits and at most 2 decimals.
+  roundAt(d, std::max(d.exponent - 5, -2));
+  const bool zero = allZero(d.digits);
+  const bool negative = d.negative && !zero;
+  if (!zero && d.exponent >= 6) return exponentForm(d, negative);
+
+  // Fixed point: integer digits, separator, exactly two decimals.
+  std::string intPart;
+  std::string fracPart;
+  for (int power = std::max(d.exponent, 0); power >= -2; --power) {
+    const int idx = d.exponent - power;
+    const char c = (idx >= 0 && idx < static_cast<int>(d.digits.size())) ? d.digits[idx] : '0';
+    (power >= 0 ? intPart : fracPart).push_back(c);
+  }
+  return (negative ? "-" : "") + intPart + DecimalSeparator() + fracPart;
+}
+
+std::string FloatToGeneral(double v) {
+  if (!std::isfinite(v)) return std::isnan(v) ? "NAN" : (v > 0 ? "INF" : "-INF");
+  if (v == 0) return "0";
+  Decimal d = expand(v, 15);
+  std::string digits = d.digits;
+  stripTrailingZeros(digits);
+  const std::string sign = d.negative ? "-" : "";
+  if (d.exponent >= 15 || d.exponent < -5) {
+    Decimal e = d;
+    e.digits = digits;
+    // General format writes the exponent with a sign and at least two digits.
+    std::string out = sign;
+    out += digits[0];
+    if (digits.size() > 1) out += DecimalSeparator() + digits.substr(1);
+    out += d.exponent < 0 ? "E-" : "E+";
+    const int a = std::abs(d.exponent);
+    if (a < 10) out += '0';
+    return out + std::to_string(a);
+  }
+  std::string out = sign;
+  if (d.exponent < 0) {
+    out += "0" + DecimalSeparator() + std::string(-d.exponent - 1, '0') + digits;
+    return out;
+  }
+  const int intDigits = d.exponent + 1;
+  if (static_cast<int>(digits.size()) <= intDigits) {
+    out += digits + std::string(intDigits - digits.size(), '0');
+  } else {
+    out += digits.substr(0, intDigits) + DecimalSeparator() + digits.substr(intDigits);
+  }
+  return out;
+}
+
+std::optional<double> ParseDecimal(std::string_view text) {
+  const std::string& sep = DecimalSeparator();
+  size_t i = 0;
+  const size_t n = text.size();
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (i < n && blank(text[i])) ++i;
+  size_t end = n;
+  while (end > i && blank(text[end - 1])) --end;
+
+  std::string c;  // the number in C form for strtod
+  if (i < end && (text[i] == '+' || text[i] == '-')) c += text[i++];
+  bool digits = false;
+  bool separator = false;
+  while (i < end) {
+    const char ch = text[i];
+    if (ch >= '0' && ch <= '9') {
+      c += ch;
+      digits = true;
+      ++i;
+    } else if (!separator && text.substr(i, sep.size()) == sep) {
+      c += '.';
+      separator = true;
+      i += sep.size();
+    } else {
+      break;
+    }
+  }
+  if (!digits) return std::nullopt;
+  if (i < end && (text[i] == 'e' || text[i] == 'E')) {
+    c += 'e';
+    ++i;
+    if (i < end && (text[i] == '+' || text[i] == '-')) c += text[i++];
+    bool expDigits = false;
+    while (i < end && text[i] >= '0' && text[i] <= '9') {
+      c += text[i++];
+      expDigits = true;
+    }
+    if (!expDigits) return std::nullopt;
+  }
+  if (i != end) return std::nullopt;
+  // from_chars is locale-independent; it rejects a leading '+'.
+  const char* first = c.c_str();
+  if (*first == '+') ++first;
+  double v = 0;
+  const auto res = std::from_chars(first, c.c_str() + c.size(), v);
+  if (res.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+}  // namespace tarvolin
