@@ -1,0 +1,52 @@
+#include "apache.h"
+
+#include <cmath>
+#include <string>
+
+#include "number_format.h"
+
+namespace tarvolin {
+namespace {
+
+// The APACHE II logit; the base is the stored decimal constant, raised with
+// pow rather than exp.
+constexpr double kCoefficient = 0.146;
+constexpr double kIntercept = -3.517;
+constexpr double kBase = 2.718281828459045;
+constexpr double kPercent = 100;
+
+constexpr std::string_view kCorrectedPrefix = "Риск смерти (скорректированный): ";
+
+}  // namespace
+
+double ApacheRisk(double x) {
+  const double ex = std::pow(kBase, x);
+  return kPercent * ex / (ex + 1);
+}
+
+ScaleResult ScoreApache(std::span<const int> indices, std::string_view correctionText) {
+  ListScore score = ScoreLists(ApacheLists(), indices);
+  ScaleResult result;
+  result.pointsTexts = std::move(score.pointsTexts);
+  if (!score.complete) {
+    result.resultTexts = {"Оценка по APACHE II: нет данных", "Риск смерти: нет данных",
+                          std::string(kCorrectedPrefix) + "нет данных"};
+    return result;
+  }
+  const double x = score.total * kCoefficient + kIntercept;
+  result.resultTexts = {
+      ScoreText("Оценка по APACHE II: ", score.total),
+      "Риск смерти: " + FloatToFixed(ApacheRisk(x)) + "%",
+  };
+  // A huge weight overflows e^x' (inf / inf); a very negative one only
+  // underflows it to 0, which is a risk of 0.
+  std::string corrected = "нет данных";
+  if (const auto weight = ParseDecimal(correctionText)) {
+    const double risk = ApacheRisk(x + *weight);
+    if (std::isfinite(risk)) corrected = FloatToFixed(risk) + "%";
+  }
+  result.resultTexts.push_back(std::string(kCorrectedPrefix) + corrected);
+  return result;
+}
+
+}  // namespace tarvolin
