@@ -1,0 +1,192 @@
+#include "decimal_spin_edit.h"
+
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QWheelEvent>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "number_format.h"
+
+namespace tarvolin {
+namespace {
+
+constexpr int kMaxDecimals = 17;
+constexpr int kWheelNotch = 120;
+
+QString separator() { return QString::fromStdString(DecimalSeparator()); }
+
+// round(|v| * 10^decimals) as a digit string, rounding half away from zero on
+// the 18-digit decimal expansion of v, like the two-decimal result format.
+std::string scaledDigits(double v, int decimals) {
+  char buf[64];
+  const auto res =
+      std::to_chars(buf, buf + sizeof buf - 1, std::fabs(v), std::chars_format::scientific, 17);
+  *res.ptr = '\0';
+  std::string digits;
+  const char* p = buf;
+  for (; *p && *p != 'e'; ++p) {
+    if (*p >= '0' && *p <= '9') digits.push_back(*p);
+  }
+  const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;  // weight of the first digit
+  const int keep = exponent + decimals + 1;               // digits of weight >= 10^-decimals
+  if (keep <= 0) return keep == 0 && digits[0] >= '5' ? "1" : "0";
+  std::string n = digits.substr(0, std::min<size_t>(keep, digits.size()));
+  n.resize(keep, '0');
+  if (keep < static_cast<int>(digits.size()) && digits[keep] >= '5') {
+    int i = keep - 1;
+    while (i >= 0 && n[i] == '9') n[i--] = '0';
+    if (i >= 0) {
+      ++n[i];
+    } else {
+      n.insert(n.begin(), '1');
+    }
+  }
+  return n;
+}
+
+}  // namespace
+
+DecimalSpinEdit::DecimalSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
+  // The base class has no value type of its own, so it neither interprets nor
+  // corrects the text; all reading and limiting is done here.
+  setKeyboardTracking(false);
+  setCorrectionMode(CorrectToPreviousValue);
+  connect(lineEdit(), &QLineEdit::textChanged, this, &DecimalSpinEdit::onTextChanged);
+  lastText_ = lineEdit()->text();
+}
+
+void DecimalSpinEdit::setRange(double minimum, double maximum) {
+  minimum_ = minimum;
+  maximum_ = maximum;
+}
+
+void DecimalSpinEdit::setDecimals(int decimals) {
+  decimals_ = std::clamp(decimals, 0, kMaxDecimals);
+}
+
+double DecimalSpinEdit::value() const {
+  if (!typed_) return value_;
+  return ParseDecimal(lineEdit()->text().toStdString()).value_or(0.0);
+}
+
+void DecimalSpinEdit::setValue(double value) {
+  if (std::isnan(value)) return;
+  if (limited()) value = std::clamp(value, minimum_, maximum_);
+  if (!std::isfinite(value)) return;
+  value_ = value;
+  typed_ = false;
+  showText(formatValue(value, decimals_));
+}
+
+QString DecimalSpinEdit::text() const { return lineEdit()->text(); }
+
+void DecimalSpinEdit::setText(const QString& text) {
+  typed_ = true;  // before the change event, whose handlers read the value
+  showText(text);
+}
+
+QString DecimalSpinEdit::formatValue(double value, int decimals) {
+  decimals = std::clamp(decimals, 0, kMaxDecimals);
+  std::string n = scaledDigits(value, decimals);
+  const bool zero = n.find_first_not_of('0') == std::string::npos;
+  if (static_cast<int>(n.size()) <= decimals) n.insert(0, decimals + 1 - n.size(), '0');
+  QString out = (value < 0 && !zero) ? QStringLiteral("-") : QString();
+  out += QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size() - decimals));
+  if (decimals > 0) out += separator() + QString::fromLatin1(n.data() + n.size() - decimals);
+  return out;
+}
+
+void DecimalSpinEdit::stepBy(int steps) {
+  if (steps != 0) setValue(value() + step_ * steps);
+}
+
+QValidator::State DecimalSpinEdit::validate(QString& input, int& pos) const {
+  Q_UNUSED(pos);
+  if (settingText_) return QValidator::Acceptable;
+  // Only growth beyond the limit is refused, so a longer text set by the
+  // program can still be shortened.
+  if (maxLength_ > 0 && input.size() > maxLength_ && input.size() > lastText_.size()) {
+    return QValidator::Invalid;
+  }
+  const QString sep = separator();
+  bool seenSeparator = false;
+  for (qsizetype i = 0; i < input.size();) {
+    const QChar c = input[i];
+    if (c >= u'0' && c <= u'9') {
+      ++i;
+    } else if (i == 0 && (c == u'+' || c == u'-')) {
+      ++i;
+    } else if (!seenSeparator && !sep.isEmpty() && QStringView(input).mid(i).startsWith(sep)) {
+      seenSeparator = true;
+      i += sep.size();
+    } else {
+      return QValidator::Invalid;
+    }
+  }
+  return QValidator::Acceptable;
+}
+
+void DecimalSpinEdit::fixup(QString& input) const {
+  // The typed text stays as it is; limiting happens on focus loss.
+  Q_UNUSED(input);
+}
+
+QSize DecimalSpinEdit::sizeHint() const {
+  ensurePolished();
+  const QFontMetrics fm(fontMetrics());
+  const int w = std::max(fm.horizontalAdvance(formatValue(minimum_, decimals_)),
+                         fm.horizontalAdvance(formatValue(maximum_, decimals_))) +
+                fm.horizontalAdvance(QLatin1Char(' ')) + 2;
+  QStyleOptionSpinBox opt;
+  initStyleOption(&opt);
+  return style()->sizeFromContents(QStyle::CT_SpinBox, &opt,
+                                   QSize(w, lineEdit()->sizeHint().height()), this);
+}
+
+QAbstractSpinBox::StepEnabled DecimalSpinEdit::stepEnabled() const {
+  if (isReadOnly()) return StepNone;
+  return StepUpEnabled | StepDownEnabled;
+}
+
+void DecimalSpinEdit::focusOutEvent(QFocusEvent* event) {
+  if (limited()) {
+    const double v = value();
+    if (v < minimum_) {
+      setValue(minimum_);
+    } else if (v > maximum_) {
+      setValue(maximum_);
+    }
+  }
+  QAbstractSpinBox::focusOutEvent(event);
+}
+
+void DecimalSpinEdit::wheelEvent(QWheelEvent* event) {
+  // One step per notch, whatever modifier is held.
+  wheelRemainder_ += event->angleDelta().y();
+  const int steps = wheelRemainder_ / kWheelNotch;
+  wheelRemainder_ -= steps * kWheelNotch;
+  if (steps != 0 && !isReadOnly()) stepBy(steps);
+  event->accept();
+}
+
+void DecimalSpinEdit::showText(const QString& text) {
+  const bool outer = settingText_;
+  settingText_ = true;
+  lineEdit()->setText(text);
+  settingText_ = outer;
+}
+
+void DecimalSpinEdit::onTextChanged(const QString& text) {
+  lastText_ = text;
+  if (!settingText_) typed_ = true;
+  emit changed();
+}
+
+}  // namespace tarvolin
