@@ -1,0 +1,42 @@
+#include "page_parts.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+
+#include "theme.h"
+
+namespace tarvolin {
+
+QLabel* MakeEffectLabel(QWidget* parent, const char* name, const QString& text, int pixelSize,
+                        bool bold) {
+  auto* l = new QLabel(text, parent);
+  if (name) l->setObjectName(QString::fromLatin1(name));
+  l->setProperty("effectLabel", true);
+  l->setFont(TahomaFont(pixelSize, bold));
+  if (pixelSize >= 20) {
+    auto* glow = new QGraphicsDropShadowEffect(l);
+    glow->setBlurRadius(6);
+    glow->setOffset(1, 1);
+    glow->setColor(QColor(255, 255, 255, 230));
+    l->setGraphicsEffect(glow);
+  }
+  return l;
+}
+
+QFrame* MakeHeaderPanel(QWidget* parent, const char* panelName, const char* abbrName,
+                        const char* descName, const QString& abbreviation, const QString& line1,
+                        const QString& line2) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(QString::fromLatin1(panelName));
+  panel->setProperty("headerPanel", true);
+  panel->setFixedHeight(41);
+  auto* l = new QHBoxLayout(panel);
+  l->setContentsMargins(10, 0, 10, 0);
+  l->setSpacing(14);
+  l->addWidget(MakeEffectLabel(panel, abbrName, abbreviation, 24));
+  auto* desc = MakeEffectLabel(panel, descName, line1 + QChar('\n') + line2, 13);
+  l->addWidget(desc, 1);
+  return panel;
+}
+
+}  // namespace tarvolin

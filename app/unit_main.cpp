@@ -1,0 +1,277 @@
+#include "unit_main.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QCoreApplication>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "frame_bar.h"
+#include "gcs.h"
+#include "gcs_page.h"
+#include "page_parts.h"
+#include "reference_document.h"
+#include "scale_page.h"
+#include "theme.h"
+#include "unit_about.h"
+#include "unit_apacheII_correct.h"
+#include "unit_minicalcs.h"
+#include "unit_other.h"
+#include "unit_rules.h"
+#include "unit_scales.h"
+
+using tarvolin::FrameBar;
+
+Tfrm_main* frm_main = nullptr;
+Tfrm_rules* frm_rules = nullptr;
+Tfrm_apacheII_correct* frm_apacheII_correct = nullptr;
+Tfrm_about* frm_about = nullptr;
+
+namespace {
+
+struct OverviewRow {
+  const char* abbreviation;
+  const char* line1;
+  const char* line2;
+};
+
+constexpr OverviewRow kScaleRows[] = {
+    {"APACHE II", "Acute Physiology And Chronic Health Evaluation",
+     "Шкала оценки острых и хронических функциональных изменений"},
+    {"GCS", "Glasgow Coma Score", "Шкала мозговых ком Глазго"},
+    {"MODS II", "Multiple Organ Dysfunction Score", "Оценка множественной органной дисфункции"},
+    {"NIHSS", "National Institute of Health Stroke Scale",
+     "Шкала инсульта Национального Института Здоровья США"},
+    {"SAPS II", "New Simplified Acute Physiological Score",
+     "Новая упрощенная шкала оценки острых функциональных изменений"},
+    {"SOFA", "Sepsis-related Organ Failure Assessments Score",
+     "Шкала оценки органной недостаточности, связанной с сепсисом"},
+};
+
+constexpr OverviewRow kOtherRows[] = {
+    {"DC", "Doses Calculator", "Калькулятор доз препаратов"},
+    {"ABB", "Acid-Base Balance", "Кислотно-основной баланс"},
+};
+
+// One overview panel of the start page: the heading on the left over the
+// panel's whole height, then a row per tool, 40 pixels apart.
+QFrame* overviewPanel(QWidget* parent, const char* name, const QString& heading,
+                      const OverviewRow* rows, int count, int height, const char* prefix) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(QString::fromLatin1(name));
+  panel->setProperty("overviewPanel", true);
+  panel->setFixedHeight(height);
+  auto* l = new QHBoxLayout(panel);
+  l->setContentsMargins(10, 0, 8, 0);
+  l->setSpacing(8);
+  auto* head = tarvolin::MakeEffectLabel(
+      panel, QStringLiteral("%1_heading").arg(QLatin1String(prefix)).toLatin1().constData(),
+      heading, 24);
+  head->setFixedWidth(196);
+  head->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  l->addWidget(head);
+  auto* grid = new QGridLayout;
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(8);
+  grid->setVerticalSpacing(0);
+  for (int i = 0; i < count; ++i) {
+    const QByteArray abbrName = QStringLiteral("%1_abbr_%2").arg(QLatin1String(prefix)).arg(i + 1).toLatin1();
+    const QByteArray descName = QStringLiteral("%1_desc_%2").arg(QLatin1String(prefix)).arg(i + 1).toLatin1();
+    auto* abbr = tarvolin::MakeEffectLabel(panel, abbrName.constData(),
+                                           QString::fromUtf8(rows[i].abbreviation), 24);
+    abbr->setFixedHeight(40);
+    abbr->setFixedWidth(116);
+    auto* desc = tarvolin::MakeEffectLabel(
+        panel, descName.constData(),
+        QString::fromUtf8(rows[i].line1) + QChar('\n') + QString::fromUtf8(rows[i].line2), 13);
+    desc->setFixedHeight(40);
+    grid->addWidget(abbr, i, 0);
+    grid->addWidget(desc, i, 1);
+  }
+  grid->setColumnStretch(1, 1);
+  l->addLayout(grid, 1);
+  return panel;
+}
+
+}  // namespace
+
+Tfrm_main::Tfrm_main(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                          Qt::CustomizeWindowHint) {
+  setObjectName(QStringLiteral("frm_main"));
+  setWindowTitle(QStringLiteral("Tarvolin"));
+  setWindowIcon(QIcon(tarvolin::IconPath(QStringLiteral("app_icon"))));
+  setFont(tarvolin::TahomaFont(13));
+  resize(1015, 509);
+
+  auto* l = new QHBoxLayout(this);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->setSpacing(0);
+
+  frame_bar = new FrameBar(this);
+  frame_bar->setObjectName(QStringLiteral("frame_bar"));
+  frame_bar->setFixedWidth(217);
+  frame_bar->addGroup(QStringLiteral("Шкалы"), QIcon(tarvolin::IconPath(QStringLiteral("bar_chart"))),
+                      [this] {
+                        QWidget* f = nullptr;
+                        frame_barItems0CreateFrame(f);
+                        return f;
+                      });
+  frame_bar->addGroup(QStringLiteral("Разное"), QIcon(tarvolin::IconPath(QStringLiteral("handheld"))),
+                      [this] {
+                        QWidget* f = nullptr;
+                        frame_barItems1CreateFrame(f);
+                        return f;
+                      });
+  frame_bar->addGroup(QStringLiteral("Мини-калькуляторы"),
+                      QIcon(tarvolin::IconPath(QStringLiteral("calculator"))), [this] {
+                        QWidget* f = nullptr;
+                        frame_barItems2CreateFrame(f);
+                        return f;
+                      });
+  l->addWidget(frame_bar);
+
+  pages = new QStackedWidget(this);
+  pages->setObjectName(QStringLiteral("pages"));
+  l->addWidget(pages, 1);
+
+  pages_main = buildStartPage();
+  pages_gcs = new tarvolin::GcsPage;
+  pages_sofa = emptyPage("pages_sofa");
+  pages_mods = emptyPage("pages_mods");
+  pages_saps = emptyPage("pages_saps");
+  pages_nihss = emptyPage("pages_nihss");
+  pages_apacheII = emptyPage("pages_apacheII");
+  pages_calc = emptyPage("pages_calc");
+  pages_kos = emptyPage("pages_kos");
+  for (QWidget* p : {pages_main, static_cast<QWidget*>(pages_gcs), pages_sofa, pages_mods,
+                     pages_saps, pages_nihss, pages_apacheII, pages_calc, pages_kos})
+    pages->addWidget(p);
+
+  // GCS page handlers.
+  connect(pages_gcs, &tarvolin::ScalePage::changed, this, &Tfrm_main::gcs_cmb_01Change);
+  connect(pages_gcs->gsc_btn_clear, &QToolButton::clicked, this, &Tfrm_main::gsc_btn_clearClick);
+  connect(pages_gcs->gsc_btn_rules, &QToolButton::clicked, this, &Tfrm_main::gsc_btn_rulesClick);
+  connect(pages_gcs->gsc_btn_close, &QToolButton::clicked, this, &Tfrm_main::gsc_btn_closeClick);
+  onShow_[1] = [this] { pages_gcsShow(); };
+
+  FormCreate();
+}
+
+QWidget* Tfrm_main::emptyPage(const char* name) {
+  auto* p = new QWidget;
+  p->setObjectName(QString::fromLatin1(name));
+  return p;
+}
+
+QWidget* Tfrm_main::buildStartPage() {
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("pages_main"));
+  auto* l = new QVBoxLayout(page);
+  l->setContentsMargins(6, 6, 6, 6);
+  l->setSpacing(6);
+  sPanel5 = overviewPanel(page, "sPanel5", QStringLiteral("Tarvolin [шкалы]"), kScaleRows, 6, 241,
+                          "main_scales");
+  sPanel4 = overviewPanel(page, "sPanel4", QStringLiteral("Tarvolin [разное]"), kOtherRows, 2, 96,
+                          "main_other");
+  l->addWidget(sPanel5);
+  l->addWidget(sPanel4);
+  l->addStretch(1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  main_about = tarvolin::MakePageButton(page, "main_about", QStringLiteral("О программе..."),
+                                        QStringLiteral("person"));
+  main_btn_exit = tarvolin::MakePageButton(page, "main_btn_exit", QStringLiteral("Выход"),
+                                           QStringLiteral("exit"));
+  buttons->addWidget(main_about);
+  buttons->addWidget(main_btn_exit);
+  l->addLayout(buttons);
+  connect(main_about, &QToolButton::clicked, this, &Tfrm_main::main_aboutClick);
+  connect(main_btn_exit, &QToolButton::clicked, this, &Tfrm_main::main_btn_exitClick);
+  return page;
+}
+
+void Tfrm_main::FormCreate() { pages->setCurrentIndex(0); }
+
+void Tfrm_main::main_btn_exitClick() { close(); }
+
+void Tfrm_main::main_aboutClick() { frm_about->ShowBibliography(); }
+
+void Tfrm_main::SelectPage(int index) {
+  if (index < 0 || index >= pages->count() || index == pages->currentIndex()) return;
+  pages->setCurrentIndex(index);
+  if (onShow_[index]) onShow_[index]();
+}
+
+int Tfrm_main::PageIndex() const { return pages->currentIndex(); }
+
+void Tfrm_main::frame_barItems0CreateFrame(QWidget*& Frame) { Frame = new Tframe_scales; }
+void Tfrm_main::frame_barItems1CreateFrame(QWidget*& Frame) { Frame = new Tframe_other; }
+void Tfrm_main::frame_barItems2CreateFrame(QWidget*& Frame) { Frame = new Tform_minicalcs; }
+
+void Tfrm_main::RecomputeGcs() { pages_gcs->show(tarvolin::ScoreGcs(pages_gcs->indices())); }
+
+void Tfrm_main::gcs_cmb_01Change() { RecomputeGcs(); }
+
+void Tfrm_main::gsc_btn_clearClick() {
+  pages_gcs->resetLists();
+  RecomputeGcs();
+}
+
+void Tfrm_main::pages_gcsShow() {
+  gsc_btn_clearClick();
+  pages_gcs->gcs_cmb_01->setFocus();
+}
+
+void Tfrm_main::gsc_btn_closeClick() {
+  frame_bar->collapseAll();
+  SelectPage(0);
+}
+
+namespace {
+void showDocument(int id) {
+  tarvolin::LoadDocument(id, *frm_rules->rich_edit);
+  frm_rules->ShowModeless();
+}
+}  // namespace
+
+void Tfrm_main::gsc_btn_rulesClick() { showDocument(100); }
+void Tfrm_main::sofa_btn_rulesClick() { showDocument(300); }
+void Tfrm_main::mods_btn_rulesClick() { showDocument(400); }
+void Tfrm_main::saps_btn_rulesClick() { showDocument(500); }
+void Tfrm_main::nihss_btn_rulesClick() { showDocument(200); }
+void Tfrm_main::apacheII_btn_rulesClick() { showDocument(600); }
+
+void Tfrm_main::closeEvent(QCloseEvent* event) {
+  // Closing the main window ends the program at once, with every window.
+  for (QWidget* w : {static_cast<QWidget*>(frm_rules), static_cast<QWidget*>(frm_apacheII_correct),
+                     static_cast<QWidget*>(frm_about)})
+    if (w) w->hide();
+  event->accept();
+  QCoreApplication::quit();
+}
+
+void CreateApplicationWindows() {
+  DestroyApplicationWindows();
+  frm_main = new Tfrm_main;
+  frm_rules = new Tfrm_rules;
+  frm_apacheII_correct = new Tfrm_apacheII_correct;
+  frm_about = new Tfrm_about;
+}
+
+void DestroyApplicationWindows() {
+  delete frm_about;
+  delete frm_apacheII_correct;
+  delete frm_rules;
+  delete frm_main;
+  frm_about = nullptr;
+  frm_apacheII_correct = nullptr;
+  frm_rules = nullptr;
+  frm_main = nullptr;
+}

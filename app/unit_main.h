@@ -1,0 +1,94 @@
+#pragma once
+// The main window: the navigation bar on the left and the stack of nine pages
+// beside it (0 start page, 1..6 the scales, 7 and 8 the calculators).
+
+#include <QWidget>
+#include <functional>
+
+class QFrame;
+class QStackedWidget;
+class QTextEdit;
+class QToolButton;
+
+namespace tarvolin {
+class FrameBar;
+class GcsPage;
+}  // namespace tarvolin
+
+class Tfrm_main : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Tfrm_main(QWidget* parent = nullptr);
+
+  // Navigation.
+  tarvolin::FrameBar* frame_bar;
+  QStackedWidget* pages;
+  QWidget* pages_main;
+  tarvolin::GcsPage* pages_gcs;
+  QWidget* pages_sofa;
+  QWidget* pages_mods;
+  QWidget* pages_saps;
+  QWidget* pages_nihss;
+  QWidget* pages_apacheII;
+  QWidget* pages_calc;
+  QWidget* pages_kos;
+
+  // Start page.
+  QFrame* sPanel5;
+  QFrame* sPanel4;
+  QToolButton* main_about;
+  QToolButton* main_btn_exit;
+
+  void FormCreate();
+  void main_btn_exitClick();
+  void main_aboutClick();
+
+  // Selects a page; a page that is not the visible one fires its OnShow.
+  void SelectPage(int index);
+  int PageIndex() const;
+
+  void frame_barItems0CreateFrame(QWidget*& Frame);
+  void frame_barItems1CreateFrame(QWidget*& Frame);
+  void frame_barItems2CreateFrame(QWidget*& Frame);
+
+  // The GCS page.
+  void RecomputeGcs();
+  void gcs_cmb_01Change();
+  void gsc_btn_clearClick();
+  void pages_gcsShow();
+
+  // The shared Close of every tool page: collapse the bar, then the start page.
+  void gsc_btn_closeClick();
+
+  // Information buttons: each loads its scale's document into the viewer.
+  void gsc_btn_rulesClick();
+  void sofa_btn_rulesClick();
+  void mods_btn_rulesClick();
+  void saps_btn_rulesClick();
+  void nihss_btn_rulesClick();
+  void apacheII_btn_rulesClick();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QWidget* buildStartPage();
+  QWidget* emptyPage(const char* name);
+
+  std::function<void()> onShow_[9];
+};
+
+// The four program-wide windows, created in this order.
+class Tfrm_rules;
+class Tfrm_apacheII_correct;
+class Tfrm_about;
+extern Tfrm_main* frm_main;
+extern Tfrm_rules* frm_rules;
+extern Tfrm_apacheII_correct* frm_apacheII_correct;
+extern Tfrm_about* frm_about;
+
+// Creates the four windows in their order and sets the references; only the
+// main window is shown by the caller. Destroy tears them down (tests).
+void CreateApplicationWindows();
+void DestroyApplicationWindows();

@@ -1,0 +1,56 @@
+#include "unit_rules.h"
+
+#include <QHBoxLayout>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "scale_page.h"
+#include "theme.h"
+#include "window_placement.h"
+
+Tfrm_rules::Tfrm_rules(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint) {
+  setObjectName(QStringLiteral("frm_rules"));
+  setWindowTitle(QStringLiteral("Сведения..."));
+  setFont(tarvolin::TahomaFont(15));
+  setFixedSize(672, 313);
+
+  auto* l = new QVBoxLayout(this);
+  l->setContentsMargins(0, 0, 0, 6);
+  l->setSpacing(6);
+  rich_edit = new QTextBrowser(this);
+  rich_edit->setObjectName(QStringLiteral("rich_edit"));
+  rich_edit->setReadOnly(true);
+  rich_edit->setOpenLinks(false);
+  rich_edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  rich_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  rich_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QFont defaultFont(QStringLiteral("MS Sans Serif"));
+  defaultFont.setPixelSize(11);
+  rich_edit->document()->setDefaultFont(defaultFont);
+  rich_edit->setFixedHeight(257);
+  l->addWidget(rich_edit);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->setContentsMargins(6, 0, 6, 0);
+  buttons->addStretch(1);
+  btn_close = tarvolin::MakePageButton(this, "btn_close", QStringLiteral("Закрыть"),
+                                       QStringLiteral("exit"));
+  buttons->addWidget(btn_close);
+  l->addLayout(buttons);
+  connect(btn_close, &QToolButton::clicked, this, &Tfrm_rules::btn_closeClick);
+}
+
+void Tfrm_rules::btn_closeClick() { close(); }
+
+void Tfrm_rules::ShowModeless() {
+  if (!placed_) {
+    tarvolin::CenterOnScreen(*this);
+    placed_ = true;
+  }
+  show();
+  raise();
+  activateWindow();
+}

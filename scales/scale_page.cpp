@@ -1,0 +1,200 @@
+#include "scale_page.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "page_parts.h"
+#include "theme.h"
+
+namespace tarvolin {
+
+QToolButton* MakePageButton(QWidget* parent, const char* name, const QString& text,
+                            const QString& picture) {
+  auto* b = new QToolButton(parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setProperty("pageButton", true);
+  b->setText(text);
+  b->setIcon(QIcon(IconPath(picture)));
+  b->setIconSize(QSize(32, 32));
+  b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  b->setAutoRaise(true);
+  b->setFixedSize(169, 41);
+  b->setCursor(Qt::PointingHandCursor);
+  return b;
+}
+
+QLabel* MakePicture(QWidget* parent, const char* name, const QString& picture, int size) {
+  auto* l = new QLabel(parent);
+  if (name) l->setObjectName(QString::fromLatin1(name));
+  l->setPixmap(QIcon(IconPath(picture)).pixmap(size, size));
+  l->setFixedSize(size, size);
+  return l;
+}
+
+ScalePage::ScalePage(const ScalePageSpec& spec, QWidget* parent) : QWidget(parent) {
+  setObjectName(QString::fromLatin1(spec.page));
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(6, 6, 6, 6);
+  outer->setSpacing(6);
+
+  outer->addWidget(MakeHeaderPanel(this, spec.headerPanel, spec.abbrLabel, spec.descLabel,
+                                   QString::fromUtf8(spec.abbreviation),
+                                   QString::fromUtf8(spec.line1), QString::fromUtf8(spec.line2)));
+
+  // Rows fill the columns top to bottom, then left to right.
+  const int columns = std::max(spec.columns, 1);
+  const int perColumn = (static_cast<int>(spec.lists.size()) + columns - 1) / columns;
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(8);
+  grid->setVerticalSpacing(columns == 1 ? 8 : 4);
+  for (size_t i = 0; i < spec.lists.size(); ++i) {
+    const int col = static_cast<int>(i) / perColumn;
+    const int row = static_cast<int>(i) % perColumn;
+    grid->addWidget(buildRow(spec.lists[i], spec.rows.at(i), columns > 1), row, col);
+  }
+  for (int c = 0; c < columns; ++c) grid->setColumnStretch(c, 1);
+  outer->addLayout(grid);
+
+  // Result panel: the bar chart and the bold result labels.
+  auto* resultPanel = new QFrame(this);
+  resultPanel->setObjectName(QString::fromLatin1(spec.resultPanel));
+  resultPanel->setProperty("lowPanel", true);
+  auto* rl = new QGridLayout(resultPanel);
+  rl->setContentsMargins(6, 4, 6, 4);
+  rl->setHorizontalSpacing(8);
+  rl->setVerticalSpacing(2);
+  int rowInColumn[4] = {0, 0, 0, 0};
+  for (size_t i = 0; i < spec.results.size(); ++i) {
+    const ScaleResultSpec& r = spec.results[i];
+    const int col = i < spec.resultColumns.size() ? std::clamp(spec.resultColumns[i], 0, 3) : 0;
+    const int row = rowInColumn[col]++;
+    auto* label = new QLabel(QString::fromUtf8(r.initialText), resultPanel);
+    label->setObjectName(QString::fromLatin1(r.label));
+    label->setProperty("resultLabel", true);
+    label->setFont(TahomaFont(13, true));
+    label->setMinimumHeight(22);
+    label->setWordWrap(true);
+    const QString picture = QString::fromLatin1(r.iconPicture ? r.iconPicture : "");
+    if (i == 0) {
+      rl->addWidget(MakePicture(resultPanel, spec.resultIcon, QStringLiteral("bar_chart"), 32),
+                    row, col * 2, Qt::AlignVCenter);
+    } else if (!picture.isEmpty()) {
+      rl->addWidget(MakePicture(resultPanel, nullptr, picture, 24), row, col * 2, Qt::AlignCenter);
+    }
+    rl->addWidget(label, row, col * 2 + 1);
+    rl->setColumnStretch(col * 2 + 1, 1);
+    results_.push_back(label);
+  }
+  resultPanel->setMinimumHeight(48);
+  outer->addWidget(resultPanel);
+  outer->addStretch(1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(6);
+  clear_ = MakePageButton(this, spec.btnClear, QStringLiteral("Очистить"), QStringLiteral("clear"));
+  buttons->addWidget(clear_);
+  if (spec.btnRules) {
+    rules_ = MakePageButton(this, spec.btnRules, QStringLiteral("Сведения..."),
+                            QStringLiteral("info"));
+    buttons->addWidget(rules_);
+  }
+  buttons->addStretch(1);
+  close_ = MakePageButton(this, spec.btnClose, QStringLiteral("Закрыть"), QStringLiteral("exit"));
+  buttons->addWidget(close_);
+  outer->addLayout(buttons);
+
+  // Tab order follows the list numbers.
+  for (size_t i = 1; i < lists_.size(); ++i) setTabOrder(lists_[i - 1], lists_[i]);
+}
+
+QWidget* ScalePage::buildRow(const ScaleList& list, const ScaleRowSpec& spec, bool compact) {
+  auto* panel = new QFrame(this);
+  if (spec.rowPanel) panel->setObjectName(QString::fromLatin1(spec.rowPanel));
+  panel->setProperty("rowPanel", true);
+
+  auto* caption = new QLabel(QString::fromUtf8(list.caption.data(), list.caption.size()), panel);
+  caption->setObjectName(QString::fromLatin1(spec.caption));
+  caption->setProperty("captionLabel", true);
+
+  auto* combo = new QComboBox(panel);
+  combo->setObjectName(QString::fromLatin1(spec.list));
+  combo->setProperty("scaleList", true);
+  combo->setEditable(false);
+  combo->setMaxVisibleItems(20);
+  for (const ScaleItem& item : list.items)
+    combo->addItem(QString::fromUtf8(item.text.data(), item.text.size()));
+  combo->setCurrentIndex(0);
+  combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  combo->setMinimumContentsLength(compact ? 12 : 30);
+  combo->view()->setTextElideMode(Qt::ElideNone);
+  combo->setMinimumHeight(24);
+  connect(combo, &QComboBox::currentIndexChanged, this, [this] { emit changed(); });
+
+  auto* points = new QLabel(QStringLiteral("0"), panel);
+  points->setObjectName(QString::fromLatin1(spec.points));
+  points->setProperty("pointsPanel", true);
+  points->setAlignment(Qt::AlignCenter);
+  points->setFont(TahomaFont(13, true));
+  points->setFixedSize(32, 32);
+
+  QLabel* icon = MakePicture(panel, spec.icon, QString::fromLatin1(spec.iconPicture), 32);
+  QLabel* monitor = spec.monitorPicture
+                        ? MakePicture(panel, nullptr, QString::fromLatin1(spec.monitorPicture), 24)
+                        : nullptr;
+
+  auto* l = new QGridLayout(panel);
+  l->setContentsMargins(6, 4, 6, 4);
+  l->setHorizontalSpacing(6);
+  l->setVerticalSpacing(2);
+  if (compact) {
+    // Narrow columns: the caption over the list.
+    l->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
+    l->addWidget(caption, 0, 1, 1, monitor ? 3 : 2);
+    int c = 1;
+    if (monitor) l->addWidget(monitor, 1, c++);
+    l->addWidget(combo, 1, c++);
+    l->addWidget(points, 0, c, 2, 1, Qt::AlignVCenter);
+    l->setColumnStretch(c - 1, 1);
+  } else {
+    l->addWidget(icon, 0, 0, Qt::AlignVCenter);
+    caption->setMinimumWidth(190);
+    l->addWidget(caption, 0, 1);
+    int c = 2;
+    if (monitor) l->addWidget(monitor, 0, c++);
+    l->addWidget(combo, 0, c++);
+    l->addWidget(points, 0, c);
+    l->setColumnStretch(c - 1, 1);
+  }
+  caption->setBuddy(combo);
+  lists_.push_back(combo);
+  points_.push_back(points);
+  return panel;
+}
+
+std::vector<int> ScalePage::indices() const {
+  std::vector<int> out;
+  out.reserve(lists_.size());
+  for (const QComboBox* c : lists_) out.push_back(c->currentIndex());
+  return out;
+}
+
+void ScalePage::show(const ScaleResult& result) {
+  for (size_t i = 0; i < points_.size() && i < result.pointsTexts.size(); ++i)
+    points_[i]->setText(QString::fromStdString(result.pointsTexts[i]));
+  for (size_t i = 0; i < results_.size() && i < result.resultTexts.size(); ++i)
+    results_[i]->setText(QString::fromStdString(result.resultTexts[i]));
+}
+
+void ScalePage::resetLists() {
+  for (QComboBox* c : lists_) {
+    const QSignalBlocker block(c);
+    c->setCurrentIndex(0);
+  }
+}
+
+}  // namespace tarvolin

@@ -1,0 +1,76 @@
+#pragma once
+// Creates the program's real windows for one test and tears them down after.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QString>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+#include "application.h"
+#include "frame_bar.h"
+#include "unit_main.h"
+
+// Waits for a condition while processing events; false on timeout.
+inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 3000) {
+  QElapsedTimer t;
+  t.start();
+  while (!condition()) {
+    if (t.elapsed() > timeoutMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QTest::qWait(1);
+  }
+  return true;
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    errors_.clear();
+    tarvolin::SetErrorReporter([this](const QString& m) { errors_ << m; });
+    CreateApplicationWindows();
+    frm_main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm_main));
+  }
+  void TearDown() override {
+    DestroyApplicationWindows();
+    QCoreApplication::processEvents();
+    tarvolin::SetErrorReporter(nullptr);
+  }
+
+  template <typename T = QWidget>
+  T* find(const char* name) const {
+    return frm_main->findChild<T*>(QString::fromLatin1(name));
+  }
+  QString text(const char* name) const {
+    QObject* o = frm_main->findChild<QObject*>(QString::fromLatin1(name));
+    return o ? o->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
+  }
+  tarvolin::FrameBar* bar() const { return frm_main->frame_bar; }
+  bool atRest() const { return !bar()->isAnimating(); }
+
+  // Clicks a group title as a user would and waits for the bar to settle.
+  void clickTitle(int group) {
+    QToolButton* t = find<QToolButton>(QStringLiteral("frame_barItems%1").arg(group).toLatin1());
+    ASSERT_NE(t, nullptr);
+    QTest::mouseClick(t, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([this] { return atRest(); }));
+  }
+  void click(const char* name) {
+    auto* b = find<QAbstractButton>(name);
+    ASSERT_NE(b, nullptr) << name;
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
+  void openGcs() {
+    if (bar()->state(0) != tarvolin::FrameBar::GroupState::Open) clickTitle(0);
+    click("btn_gcs");
+  }
+
+  QStringList errors_;
+};

@@ -1,0 +1,87 @@
+// Renders the start page, every tool page and the other windows to PNG files,
+// on whatever platform Qt runs (offscreen in `make screenshots`).
+#include <QComboBox>
+#include <QDir>
+#include <QPixmap>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <cstdio>
+
+#include "application.h"
+#include "frame_bar.h"
+#include "number_format.h"
+#include "theme.h"
+#include "unit_about.h"
+#include "unit_apacheII_correct.h"
+#include "unit_main.h"
+#include "unit_rules.h"
+
+namespace {
+
+void settle() {
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+}
+
+void save(QWidget* w, const QDir& dir, const QString& name) {
+  settle();
+  const QString path = dir.filePath(name + QStringLiteral(".png"));
+  if (!w->grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  else std::printf("%s\n", qPrintable(path));
+}
+
+void openGroup(int group) {
+  tarvolin::FrameBar* bar = frm_main->frame_bar;
+  if (bar->state(group) != tarvolin::FrameBar::GroupState::Open) bar->clickTitle(group);
+  while (bar->isAnimating()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  settle();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  tarvolin::Application app(argc, argv);
+  tarvolin::ApplyTheme(app);
+  tarvolin::SetDecimalSeparator(",");
+  tarvolin::SetErrorReporter([](const QString& m) {
+    std::fprintf(stderr, "error: %s\n", qPrintable(m));
+  });
+  const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
+  QDir().mkpath(dir.path());
+
+  CreateApplicationWindows();
+  frm_main->show();
+  save(frm_main, dir, QStringLiteral("00_start"));
+
+  openGroup(0);
+  const char* pages[] = {nullptr, "01_gcs", "02_sofa", "03_mods", "04_saps",
+                         "05_nihss", "06_apacheII", "07_calc", "08_kos"};
+  for (int i = 1; i <= 8; ++i) {
+    if (i == 7) openGroup(1);
+    frm_main->SelectPage(i);
+    save(frm_main, dir, QString::fromLatin1(pages[i]));
+  }
+  // A worked GCS entry.
+  openGroup(0);
+  frm_main->SelectPage(1);
+  const char* lists[] = {"gcs_cmb_01", "gcs_cmb_02", "gcs_cmb_03"};
+  for (const char* n : lists)
+    frm_main->findChild<QComboBox*>(QString::fromLatin1(n))->setCurrentIndex(2);
+  save(frm_main, dir, QStringLiteral("01_gcs_rated"));
+
+  openGroup(2);
+  save(frm_main, dir, QStringLiteral("09_minicalcs"));
+
+  tarvolin::Guarded([] { frm_main->gsc_btn_rulesClick(); });
+  save(frm_rules, dir, QStringLiteral("10_viewer"));
+  frm_rules->hide();
+  tarvolin::Guarded([] { frm_main->main_aboutClick(); });
+  save(frm_about, dir, QStringLiteral("11_about"));
+  frm_about->hide();
+  frm_apacheII_correct->show();
+  save(frm_apacheII_correct, dir, QStringLiteral("12_apacheII_correct"));
+  frm_apacheII_correct->hide();
+
+  DestroyApplicationWindows();
+  return 0;
+}
