@@ -1,0 +1,49 @@
+#pragma once
+// A select-only drop-down list whose items carry an optional icon and an
+// indent level, so that value items stand indented under their heading.
+// Headings are ordinary items: selecting one fires currentIndexChanged.
+
+#include <QComboBox>
+#include <QIcon>
+#include <QStyledItemDelegate>
+
+namespace tarvolin {
+
+// Draws an item shifted right by its indent level, in the popup and in the
+// closed box alike.
+class GroupedItemDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  static constexpr int kIndentRole = Qt::UserRole + 1;
+  static constexpr int kIndentStep = 16;  // pixels per level
+
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  static int indentOf(const QModelIndex& index);
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+class GroupedComboBox : public QComboBox {
+  Q_OBJECT
+
+ public:
+  explicit GroupedComboBox(QWidget* parent = nullptr);
+
+  void addGroupedItem(const QString& text, const QIcon& icon = QIcon(), int indent = 0);
+  int itemIndent(int index) const;
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int maxIndentWidth() const;
+};
+
+}  // namespace tarvolin
