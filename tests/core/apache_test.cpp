@@ -73,6 +73,10 @@ const Case kCases[] = {
     {&kTotal25, "0.47", "Оценка по APACHE II: 25 баллов", "Риск смерти: 53,32%", kNoCorrection},
     {&kTotal25, "1E308", "Оценка по APACHE II: 25 баллов", "Риск смерти: 53,32%", kNoCorrection},
     {&kTotal25, "1000", "Оценка по APACHE II: 25 баллов", "Риск смерти: 53,32%", kNoCorrection},
+    // e^x' still finite but 100 e^x' overflows: the arithmetic fails too.
+    {&kLowest, "710", "Оценка по APACHE II: 2 балла", "Риск смерти: 3,82%", kNoCorrection},
+    {&kLowest, "700", "Оценка по APACHE II: 2 балла", "Риск смерти: 3,82%",
+     "Риск смерти (скорректированный): 100,00%"},
 };
 
 TEST_F(ApacheTest, ScoreRiskAndCorrectedRisk) {
