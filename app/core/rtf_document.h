@@ -13,12 +13,12 @@
 namespace tarvolin {
 
 struct RtfCharFormat {
-  std::string font;           // family name from the font table; empty: default
-  int sizeHalfPoints = 24;    // \fsN
+  std::string font;         // family name from the font table; empty: default
+  int sizeHalfPoints = 24;  // \fsN
   bool bold = false;
   bool italic = false;
   bool underline = false;
-  std::uint32_t color = 0;    // 0xRRGGBB
+  std::uint32_t color = 0;  // 0xRRGGBB
   bool operator==(const RtfCharFormat&) const = default;
 };
 
@@ -32,16 +32,17 @@ enum class RtfAlign { Left, Center, Right, Justify };
 struct RtfParagraph {
   std::vector<RtfRun> runs;
   RtfAlign align = RtfAlign::Left;
-  int leftIndent = 0;   // twips
-  int rightIndent = 0;  // twips
-  int firstIndent = 0;  // twips, may be negative
-  int spaceBefore = 0;  // twips
-  int spaceAfter = 0;   // twips
+  int leftIndent = 0;        // twips
+  int rightIndent = 0;       // twips
+  int firstIndent = 0;       // twips, may be negative
+  int spaceBefore = 0;       // twips
+  int spaceAfter = 0;        // twips
+  RtfCharFormat markFormat;  // at the paragraph mark: sets the height of an empty line
 };
 
 struct RtfCell {
   std::vector<RtfParagraph> paragraphs;
-  int rightEdge = 0;  // \cellx, twips from the left margin
+  int rightEdge = 0;  // \cellx, twips from the left margin; 0: the row gives none
 };
 
 struct RtfRow {
@@ -56,6 +57,7 @@ using RtfBlock = std::variant<RtfParagraph, RtfTable>;
 
 struct RtfDocument {
   std::vector<RtfBlock> blocks;
+  std::string defaultFont;  // \deffN's family name; empty when the font table lacks it
 };
 
 // Raised for input that is not RTF or is malformed beyond a best effort.
