@@ -8,7 +8,9 @@
 #if __has_include("rtf_text_document.h")
 #include "rtf_text_document.h"
 #else
-namespace tarvolin { inline void LoadRtfInto(QTextEdit&, std::string_view) {} }  // TEMP
+namespace tarvolin {
+inline void LoadRtfInto(QTextEdit&, std::string_view) {}
+}  // namespace tarvolin
 #endif
 
 namespace tarvolin {

@@ -75,8 +75,8 @@ Tfrm_about::Tfrm_about(QWidget* parent)
   sPanel3->setProperty("hintPanel", true);
   auto* dl = new QHBoxLayout(sPanel3);
   dl->setContentsMargins(10, 4, 10, 4);
-  auto* dedication = new QLabel(
-      QStringLiteral("Врачам отделений реанимации и интенсивной терапии"), sPanel3);
+  auto* dedication =
+      new QLabel(QStringLiteral("Врачам отделений реанимации и интенсивной терапии"), sPanel3);
   dedication->setObjectName(QStringLiteral("sLabel2"));
   dedication->setFont(tarvolin::TahomaFont(16, true));
   dedication->setWordWrap(true);

@@ -2,10 +2,10 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QCoreApplication>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -80,8 +80,10 @@ QFrame* overviewPanel(QWidget* parent, const char* name, const QString& heading,
   grid->setHorizontalSpacing(8);
   grid->setVerticalSpacing(0);
   for (int i = 0; i < count; ++i) {
-    const QByteArray abbrName = QStringLiteral("%1_abbr_%2").arg(QLatin1String(prefix)).arg(i + 1).toLatin1();
-    const QByteArray descName = QStringLiteral("%1_desc_%2").arg(QLatin1String(prefix)).arg(i + 1).toLatin1();
+    const QByteArray abbrName =
+        QStringLiteral("%1_abbr_%2").arg(QLatin1String(prefix)).arg(i + 1).toLatin1();
+    const QByteArray descName =
+        QStringLiteral("%1_desc_%2").arg(QLatin1String(prefix)).arg(i + 1).toLatin1();
     auto* abbr = tarvolin::MakeEffectLabel(panel, abbrName.constData(),
                                            QString::fromUtf8(rows[i].abbreviation), 24);
     abbr->setFixedHeight(40);
@@ -117,14 +119,14 @@ Tfrm_main::Tfrm_main(QWidget* parent)
   frame_bar = new FrameBar(this);
   frame_bar->setObjectName(QStringLiteral("frame_bar"));
   frame_bar->setFixedWidth(217);
-  frame_bar->addGroup(QStringLiteral("Шкалы"), QIcon(tarvolin::IconPath(QStringLiteral("bar_chart"))),
-                      [this] {
+  frame_bar->addGroup(QStringLiteral("Шкалы"),
+                      QIcon(tarvolin::IconPath(QStringLiteral("bar_chart"))), [this] {
                         QWidget* f = nullptr;
                         frame_barItems0CreateFrame(f);
                         return f;
                       });
-  frame_bar->addGroup(QStringLiteral("Разное"), QIcon(tarvolin::IconPath(QStringLiteral("handheld"))),
-                      [this] {
+  frame_bar->addGroup(QStringLiteral("Разное"),
+                      QIcon(tarvolin::IconPath(QStringLiteral("handheld"))), [this] {
                         QWidget* f = nullptr;
                         frame_barItems1CreateFrame(f);
                         return f;
@@ -143,13 +145,13 @@ Tfrm_main::Tfrm_main(QWidget* parent)
 
   pages_main = buildStartPage();
   pages_gcs = new tarvolin::GcsPage;
-  pages_sofa = emptyPage("pages_sofa");
-  pages_mods = emptyPage("pages_mods");
-  pages_saps = emptyPage("pages_saps");
-  pages_nihss = emptyPage("pages_nihss");
-  pages_apacheII = emptyPage("pages_apacheII");
-  pages_calc = emptyPage("pages_calc");
-  pages_kos = emptyPage("pages_kos");
+  setupSofaPage();
+  setupModsPage();
+  setupSapsPage();
+  setupNihssPage();
+  setupApachePage();
+  setupCalcPage();
+  setupKosPage();
   for (QWidget* p : {pages_main, static_cast<QWidget*>(pages_gcs), pages_sofa, pages_mods,
                      pages_saps, pages_nihss, pages_apacheII, pages_calc, pages_kos})
     pages->addWidget(p);
@@ -234,19 +236,17 @@ void Tfrm_main::gsc_btn_closeClick() {
   SelectPage(0);
 }
 
-namespace {
-void showDocument(int id) {
+void Tfrm_main::ShowDocument(int id) {
   tarvolin::LoadDocument(id, *frm_rules->rich_edit);
   frm_rules->ShowModeless();
 }
-}  // namespace
 
-void Tfrm_main::gsc_btn_rulesClick() { showDocument(100); }
-void Tfrm_main::sofa_btn_rulesClick() { showDocument(300); }
-void Tfrm_main::mods_btn_rulesClick() { showDocument(400); }
-void Tfrm_main::saps_btn_rulesClick() { showDocument(500); }
-void Tfrm_main::nihss_btn_rulesClick() { showDocument(200); }
-void Tfrm_main::apacheII_btn_rulesClick() { showDocument(600); }
+void Tfrm_main::gsc_btn_rulesClick() { ShowDocument(100); }
+void Tfrm_main::sofa_btn_rulesClick() { ShowDocument(300); }
+void Tfrm_main::mods_btn_rulesClick() { ShowDocument(400); }
+void Tfrm_main::saps_btn_rulesClick() { ShowDocument(500); }
+void Tfrm_main::nihss_btn_rulesClick() { ShowDocument(200); }
+void Tfrm_main::apacheII_btn_rulesClick() { ShowDocument(600); }
 
 void Tfrm_main::closeEvent(QCloseEvent* event) {
   // Closing the main window ends the program at once, with every window.

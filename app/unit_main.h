@@ -6,6 +6,8 @@
 #include <functional>
 
 class QFrame;
+class QLabel;
+class QRadioButton;
 class QStackedWidget;
 class QTextEdit;
 class QToolButton;
@@ -26,6 +28,8 @@ class Tfrm_main : public QWidget {
   QStackedWidget* pages;
   QWidget* pages_main;
   tarvolin::GcsPage* pages_gcs;
+  // Each tool page and its handlers on this window live beside the page's
+  // own class (scales/<scale>_page.cpp, calculators/<tool>_page.cpp).
   QWidget* pages_sofa;
   QWidget* pages_mods;
   QWidget* pages_saps;
@@ -58,6 +62,58 @@ class Tfrm_main : public QWidget {
   void gsc_btn_clearClick();
   void pages_gcsShow();
 
+  // The SOFA page.
+  void RecomputeSofa();
+  void sofa_cmb_01Change();
+  void sofa_btn_clearClick();
+  void pages_sofaShow();
+
+  // The MODS II page.
+  void RecomputeMods();
+  void mods_cmb_01Change();
+  void mods_btn_clearClick();
+  void pages_modsShow();
+
+  // The SAPS II page.
+  void RecomputeSaps();
+  void saps_cmb_01Change();
+  void saps_btn_clearClick();
+  void pages_sapsShow();
+
+  // The NIHSS page.
+  void RecomputeNihss();
+  void nihss_cmb_01Change();
+  void nihss_btn_clearClick();
+  void pages_nihssShow();
+
+  // The APACHE II page.
+  void RecomputeApache();
+  void apacheII_cmb_01Change();
+  void apacheII_btn_clearClick();
+  void apacheII_cmb_15ButtonClick();
+  void pages_apacheIIShow();
+
+  // The doses calculator.
+  void RecomputeDoses();
+  void calc_edit_01Change();
+  void calc_radio_01Click();
+  void calc_radio_02Click();
+  void calc_radio_03Click();
+  void calc_radio_04Click();
+  void calc_btn_clearClick();
+  void pages_calcShow();
+  void SwitchInputGroup(QWidget* groupOff, QWidget* groupOn, QRadioButton* otherRadio);
+
+  // The acid-base page.
+  void RecomputeAcidBase();
+  void kos_edit_01Change();
+  void kos_radio_01Click();
+  void kos_radio_02Click();
+  void kos_radio_03Click();
+  void kos_btn_clearClick();
+  void pages_kosShow();
+  void SetRangeIndicator(double low, double high, QLabel* image, double value);
+
   // The shared Close of every tool page: collapse the bar, then the start page.
   void gsc_btn_closeClick();
 
@@ -68,6 +124,9 @@ class Tfrm_main : public QWidget {
   void saps_btn_rulesClick();
   void nihss_btn_rulesClick();
   void apacheII_btn_rulesClick();
+  // Loads a built-in document into the viewer and shows it; an identifier
+  // without a document throws, and the viewer stays as it was.
+  void ShowDocument(int id);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -75,6 +134,14 @@ class Tfrm_main : public QWidget {
  private:
   QWidget* buildStartPage();
   QWidget* emptyPage(const char* name);
+  // Each creates its page, connects its handlers and registers its OnShow.
+  void setupSofaPage();
+  void setupModsPage();
+  void setupSapsPage();
+  void setupNihssPage();
+  void setupApachePage();
+  void setupCalcPage();
+  void setupKosPage();
 
   std::function<void()> onShow_[9];
 };

@@ -14,8 +14,7 @@ Tframe_other::Tframe_other(QWidget* parent) : QWidget(parent) {
   l->setSpacing(0);
   sSpeedButton2 = MakeFrameButton(this, "sSpeedButton2", QStringLiteral("Калькулятор доз"),
                                   QStringLiteral("calculator"));
-  sSpeedButton1 = MakeFrameButton(this, "sSpeedButton1",
-                                  QStringLiteral("Кислотно-основной баланс"),
+  sSpeedButton1 = MakeFrameButton(this, "sSpeedButton1", QStringLiteral("Кислотно-основной баланс"),
                                   QStringLiteral("test_tubes"));
   l->addWidget(sSpeedButton2);
   l->addWidget(sSpeedButton1);

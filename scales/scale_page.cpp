@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "grouped_combo_box.h"
 #include "page_parts.h"
 #include "theme.h"
 
@@ -50,6 +51,7 @@ ScalePage::ScalePage(const ScalePageSpec& spec, QWidget* parent) : QWidget(paren
   const int columns = std::max(spec.columns, 1);
   const int perColumn = (static_cast<int>(spec.lists.size()) + columns - 1) / columns;
   auto* grid = new QGridLayout;
+  grid_ = grid;
   grid->setHorizontalSpacing(8);
   grid->setVerticalSpacing(columns == 1 ? 8 : 4);
   for (size_t i = 0; i < spec.lists.size(); ++i) {
@@ -81,8 +83,8 @@ ScalePage::ScalePage(const ScalePageSpec& spec, QWidget* parent) : QWidget(paren
     label->setWordWrap(true);
     const QString picture = QString::fromLatin1(r.iconPicture ? r.iconPicture : "");
     if (i == 0) {
-      rl->addWidget(MakePicture(resultPanel, spec.resultIcon, QStringLiteral("bar_chart"), 32),
-                    row, col * 2, Qt::AlignVCenter);
+      rl->addWidget(MakePicture(resultPanel, spec.resultIcon, QStringLiteral("bar_chart"), 32), row,
+                    col * 2, Qt::AlignVCenter);
     } else if (!picture.isEmpty()) {
       rl->addWidget(MakePicture(resultPanel, nullptr, picture, 24), row, col * 2, Qt::AlignCenter);
     }
@@ -99,8 +101,8 @@ ScalePage::ScalePage(const ScalePageSpec& spec, QWidget* parent) : QWidget(paren
   clear_ = MakePageButton(this, spec.btnClear, QStringLiteral("Очистить"), QStringLiteral("clear"));
   buttons->addWidget(clear_);
   if (spec.btnRules) {
-    rules_ = MakePageButton(this, spec.btnRules, QStringLiteral("Сведения..."),
-                            QStringLiteral("info"));
+    rules_ =
+        MakePageButton(this, spec.btnRules, QStringLiteral("Сведения..."), QStringLiteral("info"));
     buttons->addWidget(rules_);
   }
   buttons->addStretch(1);
@@ -121,13 +123,36 @@ QWidget* ScalePage::buildRow(const ScaleList& list, const ScaleRowSpec& spec, bo
   caption->setObjectName(QString::fromLatin1(spec.caption));
   caption->setProperty("captionLabel", true);
 
-  auto* combo = new QComboBox(panel);
+  QComboBox* combo = nullptr;
+  if (list.grouped) {
+    // Headings carry the list's icon; their value items stand indented.
+    auto* grouped = new GroupedComboBox(panel);
+    const QIcon headingIcon(
+        IconPath(QString::fromLatin1(spec.headingPicture ? spec.headingPicture : "")));
+    for (const ScaleItem& item : list.items) {
+      const QString text = QString::fromUtf8(item.text.data(), item.text.size());
+      switch (item.kind) {
+        case ItemKind::Heading:
+          grouped->addGroupedItem(text, headingIcon, 0);
+          break;
+        case ItemKind::Rating:
+          grouped->addGroupedItem(text, QIcon(), 1);
+          break;
+        case ItemKind::NotRated:
+          grouped->addGroupedItem(text, QIcon(), 0);
+          break;
+      }
+    }
+    combo = grouped;
+  } else {
+    combo = new QComboBox(panel);
+    for (const ScaleItem& item : list.items)
+      combo->addItem(QString::fromUtf8(item.text.data(), item.text.size()));
+  }
   combo->setObjectName(QString::fromLatin1(spec.list));
   combo->setProperty("scaleList", true);
   combo->setEditable(false);
   combo->setMaxVisibleItems(20);
-  for (const ScaleItem& item : list.items)
-    combo->addItem(QString::fromUtf8(item.text.data(), item.text.size()));
   combo->setCurrentIndex(0);
   combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   combo->setMinimumContentsLength(compact ? 12 : 30);

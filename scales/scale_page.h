@@ -13,6 +13,7 @@
 #include "scale_table.h"
 
 class QComboBox;
+class QGridLayout;
 class QToolButton;
 
 namespace tarvolin {
@@ -27,6 +28,7 @@ struct ScaleRowSpec {
   const char* list = nullptr;
   const char* points = nullptr;
   const char* monitorPicture = nullptr;  // the small second icon before some lists
+  const char* headingPicture = nullptr;  // grouped lists: the 16 x 16 icon of the headings
 };
 
 struct ScaleResultSpec {
@@ -75,6 +77,8 @@ class ScalePage : public QWidget {
   QToolButton* clearButton() const { return clear_; }
   QToolButton* rulesButton() const { return rules_; }
   QToolButton* closeButton() const { return close_; }
+  // The grid of the rows; a page may add a cell of its own after the lists.
+  QGridLayout* rowGrid() const { return grid_; }
 
   // The selected index of every list, in list order.
   std::vector<int> indices() const;
@@ -90,6 +94,7 @@ class ScalePage : public QWidget {
  private:
   QWidget* buildRow(const ScaleList& list, const ScaleRowSpec& spec, bool compact);
 
+  QGridLayout* grid_ = nullptr;
   std::vector<QComboBox*> lists_;
   std::vector<QLabel*> points_;
   std::vector<QLabel*> results_;

@@ -26,8 +26,10 @@ void settle() {
 void save(QWidget* w, const QDir& dir, const QString& name) {
   settle();
   const QString path = dir.filePath(name + QStringLiteral(".png"));
-  if (!w->grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-  else std::printf("%s\n", qPrintable(path));
+  if (!w->grab().save(path))
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  else
+    std::printf("%s\n", qPrintable(path));
 }
 
 void openGroup(int group) {
@@ -43,9 +45,8 @@ int main(int argc, char** argv) {
   tarvolin::Application app(argc, argv);
   tarvolin::ApplyTheme(app);
   tarvolin::SetDecimalSeparator(",");
-  tarvolin::SetErrorReporter([](const QString& m) {
-    std::fprintf(stderr, "error: %s\n", qPrintable(m));
-  });
+  tarvolin::SetErrorReporter(
+      [](const QString& m) { std::fprintf(stderr, "error: %s\n", qPrintable(m)); });
   const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
   QDir().mkpath(dir.path());
 
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
   save(frm_main, dir, QStringLiteral("00_start"));
 
   openGroup(0);
-  const char* pages[] = {nullptr, "01_gcs", "02_sofa", "03_mods", "04_saps",
+  const char* pages[] = {nullptr,    "01_gcs",      "02_sofa", "03_mods", "04_saps",
                          "05_nihss", "06_apacheII", "07_calc", "08_kos"};
   for (int i = 1; i <= 8; ++i) {
     if (i == 7) openGroup(1);

@@ -1,7 +1,8 @@
+#include "gcs_page.h"
+
 #include <QLineEdit>
 #include <QWindow>
 
-#include "gcs_page.h"
 #include "main_window_fixture.h"
 
 namespace {

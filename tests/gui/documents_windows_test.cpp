@@ -1,0 +1,142 @@
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include "main_window_fixture.h"
+#include "unit_about.h"
+#include "unit_rules.h"
+
+namespace {
+
+QString firstLine(const QTextBrowser* edit) {
+  return edit->document()->toPlainText().section(QChar('\n'), 0, 0, QString::SectionSkipEmpty);
+}
+
+int occurrences(const QTextBrowser* edit, const QString& what) {
+  return edit->document()->toPlainText().count(what);
+}
+
+bool hasTable(const QTextDocument* doc) {
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+    QTextCursor c(b);
+    if (c.currentTable()) return true;
+  }
+  return false;
+}
+
+using ViewerTest = MainWindowTest;
+
+TEST_F(ViewerTest, InformationButtonShowsTheGcsDocumentOnceFromItsBeginning) {
+  openGcs();
+  click("gsc_btn_rules");
+  ASSERT_TRUE(errors_.isEmpty()) << errors_.join("\n").toStdString();
+  ASSERT_TRUE(frm_rules->isVisible());
+  EXPECT_EQ(frm_rules->windowTitle(), "Сведения...");
+  EXPECT_EQ(frm_rules->size(), QSize(672, 313));
+  EXPECT_TRUE(frm_rules->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(firstLine(frm_rules->rich_edit), "Glasgow Coma Score");
+  EXPECT_TRUE(hasTable(frm_rules->rich_edit->document()));
+  const int once = occurrences(frm_rules->rich_edit, "Оцениваемые параметры");
+  EXPECT_EQ(once, 1);
+
+  // Scroll away, press again: the content is replaced, not appended, and
+  // shown from its beginning.
+  frm_rules->rich_edit->verticalScrollBar()->setValue(
+      frm_rules->rich_edit->verticalScrollBar()->maximum());
+  click("gsc_btn_rules");
+  EXPECT_EQ(occurrences(frm_rules->rich_edit, "Оцениваемые параметры"), 1);
+  EXPECT_EQ(frm_rules->rich_edit->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(frm_rules->rich_edit->textCursor().position(), 0);
+  // The page that asked is unchanged.
+  EXPECT_EQ(frm_main->PageIndex(), 1);
+  EXPECT_EQ(text("gcs_label_res"), "Оценка по GCS: не хвататет данных");
+}
+
+struct Doc {
+  void (Tfrm_main::*handler)();
+  const char* title;
+};
+
+const Doc kDocs[] = {
+    {&Tfrm_main::gsc_btn_rulesClick, "Glasgow Coma Score"},
+    {&Tfrm_main::nihss_btn_rulesClick, "National Institute of Health Stroke Scale"},
+    {&Tfrm_main::sofa_btn_rulesClick, "Sepsis-related Organ Failure Assessments Score"},
+    {&Tfrm_main::mods_btn_rulesClick, "Multiple Organ Dysfunction Score"},
+    {&Tfrm_main::saps_btn_rulesClick, "Simplified Acute Physiological Score"},
+    {&Tfrm_main::apacheII_btn_rulesClick, "Acute Physiology And Chronic Health Evaluation"},
+};
+
+TEST_F(ViewerTest, EachInformationHandlerReplacesTheContentOfTheOneViewer) {
+  for (const Doc& d : kDocs) {
+    tarvolin::Guarded([&] { (frm_main->*d.handler)(); });
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join("\n").toStdString();
+    EXPECT_TRUE(frm_rules->isVisible());
+    EXPECT_EQ(firstLine(frm_rules->rich_edit), QString::fromUtf8(d.title));
+    EXPECT_EQ(occurrences(frm_rules->rich_edit, "Интерпретация"), 1);
+  }
+}
+
+TEST_F(ViewerTest, ViewerIsReadOnlyAndCloseOnlyHidesIt) {
+  tarvolin::Guarded([] { frm_main->gsc_btn_rulesClick(); });
+  const QString before = frm_rules->rich_edit->toPlainText();
+  frm_rules->rich_edit->setFocus();
+  QTest::keyClicks(frm_rules->rich_edit, "abc");
+  QTest::keyClick(frm_rules->rich_edit, Qt::Key_Delete);
+  EXPECT_EQ(frm_rules->rich_edit->toPlainText(), before);
+  EXPECT_TRUE(frm_rules->rich_edit->isReadOnly());
+  QTest::mouseClick(frm_rules->btn_close, Qt::LeftButton);
+  EXPECT_FALSE(frm_rules->isVisible());
+  EXPECT_EQ(frm_rules->rich_edit->toPlainText(), before);
+  // Shown again by the next information button, with the new document.
+  tarvolin::Guarded([] { frm_main->sofa_btn_rulesClick(); });
+  EXPECT_TRUE(frm_rules->isVisible());
+  EXPECT_EQ(firstLine(frm_rules->rich_edit), "Sepsis-related Organ Failure Assessments Score");
+}
+
+TEST_F(ViewerTest, MissingDocumentIsReportedAndTheViewerIsNotShown) {
+  tarvolin::Guarded([] { frm_main->ShowDocument(999); });
+  ASSERT_EQ(errors_.size(), 1);
+  EXPECT_TRUE(errors_[0].contains("999"));
+  EXPECT_FALSE(frm_rules->isVisible());
+}
+
+// An exception leaving any event handler reaches the one error handler.
+class ThrowingWidget : public QWidget {
+ protected:
+  void mousePressEvent(QMouseEvent*) override { throw std::runtime_error("сбой обработчика"); }
+};
+
+TEST_F(ViewerTest, ApplicationReportsAnExceptionThatLeavesAnEventHandler) {
+  ThrowingWidget w;
+  w.resize(20, 20);
+  w.show();
+  QTest::mouseClick(&w, Qt::LeftButton);
+  ASSERT_EQ(errors_.size(), 1);
+  EXPECT_EQ(errors_[0], "сбой обработчика");
+}
+
+using AboutTest = MainWindowTest;
+
+TEST_F(AboutTest, AboutShowsTheBibliographyOnceFromItsFirstEntryAndIsModal) {
+  for (int round = 0; round < 2; ++round) {
+    click("main_about");
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join("\n").toStdString();
+    ASSERT_TRUE(frm_about->isVisible());
+    EXPECT_TRUE(frm_about->isModal() || frm_about->windowModality() == Qt::ApplicationModal);
+    EXPECT_EQ(frm_about->size(), QSize(688, 358));
+    const QString text = frm_about->rich_edit->toPlainText();
+    EXPECT_TRUE(text.trimmed().startsWith("Автор:")) << text.left(40).toStdString();
+    EXPECT_EQ(text.count("ISBN:"), 9);
+    EXPECT_EQ(frm_about->rich_edit->verticalScrollBar()->value(), 0);
+    // The main window takes no input while the About window is open.
+    EXPECT_EQ(QApplication::activeModalWidget(), frm_about);
+    QTest::mouseClick(frm_about->kos_btn_close, Qt::LeftButton);
+    EXPECT_FALSE(frm_about->isVisible());
+  }
+  EXPECT_EQ(frm_about->kos_label_01->text(), "О программе...");
+  EXPECT_EQ(frm_about->sLabelFX1->text(), "[автор]");
+  EXPECT_EQ(frm_about->sLabelFX2->text(), "[книги]");
+  EXPECT_TRUE(frm_about->rich_edit->isReadOnly());
+}
+
+}  // namespace
