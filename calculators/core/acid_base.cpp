@@ -132,7 +132,7 @@ AcidBaseView AcidBaseClearView() {
   v.texts.kos_panel_20 = "0,00";
   v.texts.kos_panel_22 = "0,00";
   v.texts.kos_panel_24 = "0,00";
-  v.texts.kos_panel_res = "";
+  // kos_panel_res stays empty.
   v.texts.kos_panel_res2 = "0";
   return v;
 }

@@ -28,7 +28,11 @@ std::optional<std::int64_t> wholeMinutes(double minutes) {
   return static_cast<std::int64_t>(whole);
 }
 
-std::string padded(std::int64_t n) { return n <= 9 ? "0" + std::to_string(n) : std::to_string(n); }
+std::string padded(std::int64_t n) {
+  std::string text = n <= 9 ? "0" : "";
+  text += std::to_string(n);
+  return text;
+}
 
 // Pump rate in ml/h for a wanted dose in the unit of calc_cmb_01.
 std::optional<double> rateForDose(int unit, double dose, double bodyMass, double dilutedPercent) {
