@@ -5,13 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#if __has_include("rtf_text_document.h")
 #include "rtf_text_document.h"
-#else
-namespace tarvolin {
-inline void LoadRtfInto(QTextEdit&, std::string_view) {}
-}  // namespace tarvolin
-#endif
 
 namespace tarvolin {
 
