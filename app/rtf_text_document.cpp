@@ -6,6 +6,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextOption>
 #include <QTextTable>
 #include <QVector>
 #include <algorithm>
@@ -43,6 +44,18 @@ Qt::Alignment alignment(RtfAlign align) {
   return Qt::AlignLeft;
 }
 
+QTextOption::TabType tabType(RtfTabKind kind) {
+  switch (kind) {
+    case RtfTabKind::Center:
+      return QTextOption::CenterTab;
+    case RtfTabKind::Right:
+      return QTextOption::RightTab;
+    case RtfTabKind::Left:
+      break;
+  }
+  return QTextOption::LeftTab;
+}
+
 QTextBlockFormat blockFormat(const RtfParagraph& paragraph) {
   QTextBlockFormat format;
   format.setAlignment(alignment(paragraph.align));
@@ -51,6 +64,14 @@ QTextBlockFormat blockFormat(const RtfParagraph& paragraph) {
   format.setTextIndent(signedPixels(paragraph.firstIndent));
   format.setTopMargin(pixels(paragraph.spaceBefore));
   format.setBottomMargin(pixels(paragraph.spaceAfter));
+  if (!paragraph.tabStops.empty()) {
+    QList<QTextOption::Tab> tabs;
+    tabs.reserve(static_cast<qsizetype>(paragraph.tabStops.size()));
+    for (const RtfTabStop& stop : paragraph.tabStops) {
+      tabs.append(QTextOption::Tab(pixels(stop.position), tabType(stop.kind)));
+    }
+    format.setTabPositions(tabs);
+  }
   return format;
 }
 
@@ -148,6 +169,9 @@ void FillTextDocument(const RtfDocument& document, QTextDocument& target) {
   const bool undo = target.isUndoRedoEnabled();
   target.setUndoRedoEnabled(false);  // a viewer's content is never undone
   target.clear();
+  QTextOption option = target.defaultTextOption();
+  option.setTabStopDistance(std::max(1.0, pixels(document.defaultTabWidth)));
+  target.setDefaultTextOption(option);
   QTextCursor cursor(&target);
   cursor.beginEditBlock();  // one layout pass at the end instead of one per insert
   bool reuseBlock = true;

@@ -29,6 +29,14 @@ struct RtfRun {
 
 enum class RtfAlign { Left, Center, Right, Justify };
 
+enum class RtfTabKind { Left, Center, Right };
+
+struct RtfTabStop {
+  int position = 0;  // \txN, twips from the left edge of the text
+  RtfTabKind kind = RtfTabKind::Left;
+  bool operator==(const RtfTabStop&) const = default;
+};
+
 struct RtfParagraph {
   std::vector<RtfRun> runs;
   RtfAlign align = RtfAlign::Left;
@@ -38,6 +46,7 @@ struct RtfParagraph {
   int spaceBefore = 0;       // twips
   int spaceAfter = 0;        // twips
   RtfCharFormat markFormat;  // at the paragraph mark: sets the height of an empty line
+  std::vector<RtfTabStop> tabStops;
 };
 
 struct RtfCell {
@@ -57,7 +66,8 @@ using RtfBlock = std::variant<RtfParagraph, RtfTable>;
 
 struct RtfDocument {
   std::vector<RtfBlock> blocks;
-  std::string defaultFont;  // \deffN's family name; empty when the font table lacks it
+  std::string defaultFont;    // \deffN's family name; empty when the font table lacks it
+  int defaultTabWidth = 720;  // \deftabN, twips between the default tab stops
 };
 
 // Raised for input that is not RTF or is malformed beyond a best effort.

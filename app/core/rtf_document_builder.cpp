@@ -25,6 +25,7 @@ RtfParagraph RtfDocumentBuilder::takeParagraph(const RtfParagraphLayout& layout,
   paragraph.spaceBefore = layout.spaceBefore;
   paragraph.spaceAfter = layout.spaceAfter;
   paragraph.markFormat = mark;
+  paragraph.tabStops = layout.tabStops;
   return paragraph;
 }
 

@@ -18,6 +18,7 @@ struct RtfParagraphLayout {
   int firstIndent = 0;
   int spaceBefore = 0;
   int spaceAfter = 0;
+  std::vector<RtfTabStop> tabStops;
 };
 
 class RtfDocumentBuilder {
@@ -37,6 +38,8 @@ class RtfDocumentBuilder {
 
   // Ends what is still open and hands over the document.
   RtfDocument finish(const RtfParagraphLayout& layout, const RtfCharFormat& mark, bool inTable);
+
+  void setDefaultTabWidth(int twips) { document_.defaultTabWidth = twips; }
 
  private:
   RtfParagraph takeParagraph(const RtfParagraphLayout& layout, const RtfCharFormat& mark);

@@ -43,12 +43,16 @@ enum class RtfKeyword {
   SpaceBefore,
   SpaceAfter,
   InTable,
+  TabStop,
+  TabCenter,
+  TabRight,
   // Table rows.
   RowDefaults,
   CellEdge,
   // Document and table entries.
   AnsiCodePage,
   DefaultFont,
+  DefaultTab,
   FontCharset,
   FontCodePage,
   Red,

@@ -22,6 +22,8 @@ namespace {
 constexpr std::size_t kMaxGroupDepth = 256;
 constexpr int kDefaultSizeHalfPoints = 24;
 constexpr int kMaxSizeHalfPoints = 3276;
+// Word allows 64 tab stops in a paragraph; more are ignored.
+constexpr std::size_t kMaxTabStops = 64;
 
 enum class Destination { Body, FontTable, ColorTable, Skip };
 
@@ -93,7 +95,8 @@ class RtfParser {
   std::string text_;
   CharState textChr_;
   char32_t highSurrogate_ = 0;
-  int fallbackToSkip_ = 0;  // characters left of a \uN fallback
+  int fallbackToSkip_ = 0;                 // characters left of a \uN fallback
+  RtfTabKind tabKind_ = RtfTabKind::Left;  // of the next \txN
 
   bool formatCacheValid_ = false;
   CharState cachedChr_;
@@ -292,6 +295,7 @@ void RtfParser::handleBodyWord(const RtfKeywordEntry& entry, const RtfToken& tok
     case RtfKeyword::Pard:
       s.layout = RtfParagraphLayout{};
       s.inTable = false;
+      tabKind_ = RtfTabKind::Left;
       break;
     case RtfKeyword::AlignLeft:
       s.layout.align = RtfAlign::Left;
@@ -323,6 +327,18 @@ void RtfParser::handleBodyWord(const RtfKeywordEntry& entry, const RtfToken& tok
     case RtfKeyword::InTable:
       s.inTable = true;
       break;
+    case RtfKeyword::TabCenter:
+      tabKind_ = RtfTabKind::Center;
+      break;
+    case RtfKeyword::TabRight:
+      tabKind_ = RtfTabKind::Right;
+      break;
+    case RtfKeyword::TabStop:
+      if (s.layout.tabStops.size() < kMaxTabStops) {
+        s.layout.tabStops.push_back({std::max(0, paramOr(token, 0)), tabKind_});
+      }
+      tabKind_ = RtfTabKind::Left;
+      break;
     case RtfKeyword::RowDefaults:
       builder_.resetRowDefinition();
       break;
@@ -336,6 +352,9 @@ void RtfParser::handleBodyWord(const RtfKeywordEntry& entry, const RtfToken& tok
     case RtfKeyword::DefaultFont:
       defaultFont_ = paramOr(token, -1);
       formatsChanged();
+      break;
+    case RtfKeyword::DefaultTab:
+      if (paramOr(token, 0) > 0) builder_.setDefaultTabWidth(token.param);
       break;
     case RtfKeyword::FontCharset:
     case RtfKeyword::FontCodePage:

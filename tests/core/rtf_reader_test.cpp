@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "rtf_document.h"
 
@@ -213,6 +214,19 @@ TEST(RtfReader, ReadsEveryAlignment) {
                                          RtfAlign::Justify};
   ASSERT_EQ(document.blocks.size(), 4u);
   for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(paragraphAt(document, i).align, kAligns[i]);
+}
+
+TEST(RtfReader, ReadsTabStopsAndTheDefaultTabWidth) {
+  const RtfDocument document =
+      ParseRtf(R"({\rtf1\deftab708\pard\fi-397\li397\tx397\tqr\tx5000\tqc\tx6000 1.\tab a\par )"
+               R"(b\par\pard c\par})");
+  EXPECT_EQ(document.defaultTabWidth, 708);
+  const std::vector<RtfTabStop> expected = {
+      {397, RtfTabKind::Left}, {5000, RtfTabKind::Right}, {6000, RtfTabKind::Center}};
+  EXPECT_EQ(paragraphAt(document, 0).tabStops, expected);
+  EXPECT_EQ(paragraphAt(document, 1).tabStops, expected);
+  EXPECT_TRUE(paragraphAt(document, 2).tabStops.empty());
+  EXPECT_EQ(ParseRtf(R"({\rtf1 x})").defaultTabWidth, 720);
 }
 
 TEST(RtfReader, SkipsDestinationsThatAreNotBodyText) {

@@ -25,7 +25,7 @@ constexpr const char* kSample =
     R"({\rtf1\ansi\ansicpg1251\deff0{\fonttbl{\f0\fcharset204 Tahoma;}{\f1\fcharset204 Arial;}})"
     R"({\colortbl;\red59\green90\blue130;})"
     R"(\pard\qc\sb120\sa240\f1\fs32\cf1 \'d8\'ea\'e0\'eb\'e0\par)"
-    R"(\pard\qj\li720\fi-360\f0\fs22 plain {\b bold {\i both}} \ul under\ulnone\par)"
+    R"(\pard\qj\li720\fi-360\tx720\tqr\tx4500\f0\fs22 plain {\b bold {\i both}} \ul under\ulnone\par)"
     R"(\trowd\cellx1500\cellx3000\cellx6000)"
     R"(\pard\intbl a1\cell a2\cell a3\cell\row)"
     R"(\trowd\cellx1500\cellx3000\cellx6000)"
@@ -118,6 +118,11 @@ TEST_F(RtfTextDocument, ParagraphsKeepAlignmentIndentsAndColour) {
   EXPECT_EQ(body.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
   EXPECT_DOUBLE_EQ(body.blockFormat().leftMargin(), 48.0);
   EXPECT_DOUBLE_EQ(body.blockFormat().textIndent(), -24.0);
+  const QList<QTextOption::Tab> tabs = {QTextOption::Tab(48, QTextOption::LeftTab),
+                                        QTextOption::Tab(300, QTextOption::RightTab)};
+  EXPECT_EQ(body.blockFormat().tabPositions(), tabs);
+  // No \deftab: Word's default of 720 twips.
+  EXPECT_DOUBLE_EQ(document_.defaultTextOption().tabStopDistance(), 48.0);
 
   EXPECT_TRUE(blockWithText(document_, "after").isValid());
   EXPECT_EQ(blockWithText(document_, "after").blockFormat().alignment() & Qt::AlignHorizontal_Mask,
