@@ -15,6 +15,8 @@ FrameBar::FrameBar(QWidget* parent) : QScrollArea(parent) {
   verticalScrollBar()->setTracking(true);
   setWidgetResizable(false);
   setFrameShape(QFrame::NoFrame);
+  // A click on a frame's flat button must not pull the focus out of a field.
+  setFocusPolicy(Qt::NoFocus);
   content_ = new QWidget;
   content_->setObjectName(QStringLiteral("frame_bar_content"));
   setWidget(content_);
@@ -147,6 +149,7 @@ void FrameBar::arrange() {
       g.title->setProperty("open", open);
       g.title->style()->unpolish(g.title);
       g.title->style()->polish(g.title);
+      g.title->update();
     }
     y += kTitleHeight;
     if (!g.holder) continue;

@@ -14,7 +14,9 @@ QString& familyStorage() {
 
 void registerTahoma() {
   if (QFontDatabase::families().contains(QStringLiteral("Tahoma"))) return;
-  const char* files[] = {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"};
+  // Only the regular face: the wine bold face renders with thin strokes, while
+  // Qt's synthetic bold of the regular face reads as bold.
+  const char* files[] = {"/usr/share/wine/fonts/tahoma.ttf"};
   bool added = false;
   for (const char* f : files) {
     if (QFile::exists(QString::fromLatin1(f)))
