@@ -204,6 +204,18 @@ TEST_F(AcidBasePageTest, FieldsHaveTheirRangesStepsAndLengths) {
   EXPECT_EQ(text("kos_edit_11"), "123");
 }
 
+TEST_F(AcidBasePageTest, TabFollowsTheMainFieldsThenTheRows) {
+  ASSERT_TRUE(WaitUntil([this] { return edit("kos_edit_01")->hasFocus(); }));
+  const char* const order[] = {"kos_edit_02", "kos_edit_03", "kos_edit_04"};
+  for (const char* next : order) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(find(next)->hasFocus()) << next;
+  }
+  edit("kos_edit_11")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_TRUE(find("kos_cmb_01")->hasFocus());
+}
+
 struct Evaluation {
   const char* what;
   const char* ph;
