@@ -11,7 +11,9 @@
 #include <QVector>
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "rtf_document.h"
 
@@ -91,6 +93,24 @@ QTextCharFormat charFormat(const RtfCharFormat& source) {
   return format;
 }
 
+// A document uses a handful of character formats over thousands of runs;
+// converting each once saves most of the fill time.
+class CharFormats {
+ public:
+  const QTextCharFormat& operator()(const RtfCharFormat& source) {
+    for (const auto& [key, value] : entries_) {
+      if (key == source) return value;
+    }
+    if (entries_.size() == kCapacity) entries_.erase(entries_.begin());
+    entries_.emplace_back(source, charFormat(source));
+    return entries_.back().second;
+  }
+
+ private:
+  static constexpr std::size_t kCapacity = 32;
+  std::vector<std::pair<RtfCharFormat, QTextCharFormat>> entries_;
+};
+
 QString runText(const RtfRun& run) {
   QString text = QString::fromUtf8(run.text.data(), static_cast<qsizetype>(run.text.size()));
   // A "\n" would start a new block; \line is a break inside the paragraph.
@@ -100,16 +120,17 @@ QString runText(const RtfRun& run) {
 
 // Writes a paragraph at the cursor: into the cursor's block when `reuseBlock`
 // (a fresh document, a table cell, the block after a table), else into a new one.
-void writeParagraph(QTextCursor& cursor, const RtfParagraph& paragraph, bool reuseBlock) {
+void writeParagraph(QTextCursor& cursor, const RtfParagraph& paragraph, bool reuseBlock,
+                    CharFormats& formats) {
   const QTextBlockFormat block = blockFormat(paragraph);
-  const QTextCharFormat mark = charFormat(paragraph.markFormat);
+  const QTextCharFormat& mark = formats(paragraph.markFormat);
   if (reuseBlock) {
     cursor.setBlockFormat(block);
     cursor.setBlockCharFormat(mark);
   } else {
     cursor.insertBlock(block, mark);
   }
-  for (const RtfRun& run : paragraph.runs) cursor.insertText(runText(run), charFormat(run.format));
+  for (const RtfRun& run : paragraph.runs) cursor.insertText(runText(run), formats(run.format));
 }
 
 // Column widths from the row with the most cells, when its edges increase;
@@ -133,7 +154,7 @@ QVector<QTextLength> columnWidths(const RtfTable& table, int columns) {
   return widths;
 }
 
-void writeTable(QTextCursor& cursor, const RtfTable& table) {
+void writeTable(QTextCursor& cursor, const RtfTable& table, CharFormats& formats) {
   std::size_t columns = 0;
   for (const RtfRow& row : table.rows) columns = std::max(columns, row.cells.size());
   if (table.rows.empty() || columns == 0) return;
@@ -156,7 +177,7 @@ void writeTable(QTextCursor& cursor, const RtfTable& table) {
           qtable->cellAt(static_cast<int>(r), static_cast<int>(c)).firstCursorPosition();
       bool reuse = true;
       for (const RtfParagraph& paragraph : cells[c].paragraphs) {
-        writeParagraph(cellCursor, paragraph, reuse);
+        writeParagraph(cellCursor, paragraph, reuse, formats);
         reuse = false;
       }
     }
@@ -174,13 +195,14 @@ void FillTextDocument(const RtfDocument& document, QTextDocument& target) {
   target.setDefaultTextOption(option);
   QTextCursor cursor(&target);
   cursor.beginEditBlock();  // one layout pass at the end instead of one per insert
+  CharFormats formats;
   bool reuseBlock = true;
   for (const RtfBlock& block : document.blocks) {
     if (const auto* paragraph = std::get_if<RtfParagraph>(&block)) {
-      writeParagraph(cursor, *paragraph, reuseBlock);
+      writeParagraph(cursor, *paragraph, reuseBlock, formats);
       reuseBlock = false;
     } else {
-      writeTable(cursor, std::get<RtfTable>(block));
+      writeTable(cursor, std::get<RtfTable>(block), formats);
       // Qt keeps a block after every table: the next paragraph goes there.
       cursor.movePosition(QTextCursor::End);
       reuseBlock = true;
