@@ -152,9 +152,10 @@ Tfrm_main::Tfrm_main(QWidget* parent)
   setupApachePage();
   setupCalcPage();
   setupKosPage();
-  for (QWidget* p : {pages_main, static_cast<QWidget*>(pages_gcs), pages_sofa, pages_mods,
-                     pages_saps, pages_nihss, pages_apacheII, pages_calc, pages_kos})
-    pages->addWidget(p);
+  // Page indices 0 to 8, in this order.
+  QWidget* const order[] = {pages_main,  pages_gcs,      pages_sofa, pages_mods, pages_saps,
+                            pages_nihss, pages_apacheII, pages_calc, pages_kos};
+  for (QWidget* p : order) pages->addWidget(p);
 
   // GCS page handlers.
   connect(pages_gcs, &tarvolin::ScalePage::changed, this, &Tfrm_main::gcs_cmb_01Change);
