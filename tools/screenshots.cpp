@@ -1,6 +1,7 @@
 // Renders the start page, every tool page and the other windows to PNG files,
 // on whatever platform Qt runs (offscreen in `make screenshots`).
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QPixmap>
 #include <QStackedWidget>
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
   QDir().mkpath(dir.path());
 
   CreateApplicationWindows();
+  frm_main->move(40, 40);  // keep the pointer off the bar: no hover highlight
+  QCursor::setPos(0, 0);
   frm_main->show();
   save(frm_main, dir, QStringLiteral("00_start"));
 
