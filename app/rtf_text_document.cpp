@@ -11,6 +11,7 @@
 #include <QVector>
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -25,6 +26,10 @@ constexpr double kTwipsPerPixel = 15.0;  // 1440 twips an inch, 96 pixels an inc
 // far wider than any screen.
 constexpr double kMaxPixels = 2000.0;
 constexpr double kTableCellPadding = 4.0;
+// Qt makes every cell of the rows x columns grid. A table of many rows and
+// one long row would need far more cells than the input holds; beyond this
+// each row becomes a table of its own.
+constexpr std::size_t kMaxTableGridCells = 20000;
 
 double pixels(int twips) { return std::clamp(twips / kTwipsPerPixel, 0.0, kMaxPixels); }
 
@@ -135,9 +140,9 @@ void writeParagraph(QTextCursor& cursor, const RtfParagraph& paragraph, bool reu
 
 // Column widths from the row with the most cells, when its edges increase;
 // otherwise Qt shares the width out by content.
-QVector<QTextLength> columnWidths(const RtfTable& table, int columns) {
-  const RtfRow* widest = &table.rows.front();
-  for (const RtfRow& row : table.rows) {
+QVector<QTextLength> columnWidths(std::span<const RtfRow> rows, int columns) {
+  const RtfRow* widest = &rows.front();
+  for (const RtfRow& row : rows) {
     if (row.cells.size() > widest->cells.size()) widest = &row;
   }
   QVector<QTextLength> widths(columns, QTextLength(QTextLength::VariableLength, 0));
@@ -154,11 +159,9 @@ QVector<QTextLength> columnWidths(const RtfTable& table, int columns) {
   return widths;
 }
 
-void writeTable(QTextCursor& cursor, const RtfTable& table, CharFormats& formats) {
-  std::size_t columns = 0;
-  for (const RtfRow& row : table.rows) columns = std::max(columns, row.cells.size());
-  if (table.rows.empty() || columns == 0) return;
-
+// Leaves the cursor in the block that follows the new table.
+void writeRows(QTextCursor& cursor, std::span<const RtfRow> rows, std::size_t columns,
+               CharFormats& formats) {
   QTextTableFormat format;
   format.setBorder(1);
   format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
@@ -166,12 +169,12 @@ void writeTable(QTextCursor& cursor, const RtfTable& table, CharFormats& formats
   format.setBorderCollapse(true);
   format.setCellSpacing(0);
   format.setCellPadding(kTableCellPadding);
-  format.setColumnWidthConstraints(columnWidths(table, static_cast<int>(columns)));
+  format.setColumnWidthConstraints(columnWidths(rows, static_cast<int>(columns)));
 
   QTextTable* qtable =
-      cursor.insertTable(static_cast<int>(table.rows.size()), static_cast<int>(columns), format);
-  for (std::size_t r = 0; r < table.rows.size(); ++r) {
-    const auto& cells = table.rows[r].cells;
+      cursor.insertTable(static_cast<int>(rows.size()), static_cast<int>(columns), format);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const auto& cells = rows[r].cells;
     for (std::size_t c = 0; c < cells.size(); ++c) {
       QTextCursor cellCursor =
           qtable->cellAt(static_cast<int>(r), static_cast<int>(c)).firstCursorPosition();
@@ -181,6 +184,21 @@ void writeTable(QTextCursor& cursor, const RtfTable& table, CharFormats& formats
         reuse = false;
       }
     }
+  }
+  // Qt keeps a block after every table: the next paragraph goes there.
+  cursor.movePosition(QTextCursor::End);
+}
+
+void writeTable(QTextCursor& cursor, const RtfTable& table, CharFormats& formats) {
+  std::size_t columns = 0;
+  for (const RtfRow& row : table.rows) columns = std::max(columns, row.cells.size());
+  if (table.rows.empty() || columns == 0) return;
+  if (table.rows.size() <= kMaxTableGridCells / columns) {
+    writeRows(cursor, table.rows, columns, formats);
+    return;
+  }
+  for (const RtfRow& row : table.rows) {
+    if (!row.cells.empty()) writeRows(cursor, {&row, 1}, row.cells.size(), formats);
   }
 }
 
@@ -203,8 +221,6 @@ void FillTextDocument(const RtfDocument& document, QTextDocument& target) {
       reuseBlock = false;
     } else {
       writeTable(cursor, std::get<RtfTable>(block), formats);
-      // Qt keeps a block after every table: the next paragraph goes there.
-      cursor.movePosition(QTextCursor::End);
       reuseBlock = true;
     }
   }

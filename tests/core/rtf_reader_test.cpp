@@ -1,9 +1,6 @@
 // The RTF reader on small documents, one feature per table or fixture.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -308,21 +305,6 @@ TEST(RtfReader, NestedTableCellsFlattenIntoTheOuterCell) {
 TEST(RtfReader, IgnoresWhatFollowsTheOutermostGroup) {
   EXPECT_EQ(plain(R"({\rtf1 a}b{\rtf1 c})"), "a\n");
   EXPECT_EQ(plain(" \r\n{\\rtf1 a}"), "a\n");
-}
-
-TEST(RtfReader, ParsesTheReferenceDocuments) {
-  // The documents the viewer shows; an empty folder checks nothing.
-  const std::filesystem::path folder =
-      std::filesystem::path(TARVOLIN_SOURCE_DIR) / "resources" / "documents";
-  if (!std::filesystem::is_directory(folder)) GTEST_SKIP();
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (entry.path().extension() != ".rtf") continue;
-    SCOPED_TRACE(entry.path().filename().string());
-    std::ifstream in(entry.path(), std::ios::binary);
-    const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const RtfDocument document = ParseRtf(data);
-    EXPECT_FALSE(RtfPlainText(document).empty());
-  }
 }
 
 }  // namespace

@@ -136,6 +136,22 @@ TEST_F(RtfTextDocument, LineBreakStaysInOneBlock) {
   EXPECT_EQ(document.begin().text(), QString("one") + QChar::LineSeparator + "two");
 }
 
+TEST(RtfTextDocumentTable, ManyRowsAndOneLongRowDoNotMakeTheFullGrid) {
+  // 3000 one-cell rows and a row of 100 cells: a 3001 x 100 grid would hold
+  // 300 100 cells for 3 100 of input.
+  std::string rtf = R"({\rtf1 )";
+  for (int r = 0; r < 3000; ++r) rtf += R"(\intbl x\cell\row)";
+  for (int c = 0; c < 100; ++c) rtf += R"(\intbl y\cell)";
+  rtf += R"(\row})";
+  QTextDocument document;
+  FillTextDocument(ParseRtf(rtf), document);
+  long gridCells = 0;
+  for (QTextTable* table : tablesOf(document)) gridCells += table->rows() * table->columns();
+  EXPECT_EQ(gridCells, 3100);
+  EXPECT_EQ(document.toPlainText().count('x'), 3000);
+  EXPECT_EQ(document.toPlainText().count('y'), 100);
+}
+
 TEST(RtfLoad, ReplacesTheWholeContentAndShowsItsBeginning) {
   QTextEdit edit;
   edit.setPlainText("old content");
