@@ -70,26 +70,6 @@ T* named(QWidget* root, const char* name) {
   return root->findChild<T*>(QString::fromLatin1(name));
 }
 
-// Gives a compact row's caption the whole width over its list and points
-// panel, and sets the panel beside the list, so that the points panel does
-// not cover the end of a long caption.
-void captionOverWholeRow(QComboBox* list, QLabel* points) {
-  QWidget* row = points->parentWidget();
-  auto* grid = qobject_cast<QGridLayout*>(row->layout());
-  const int at = grid ? grid->indexOf(points) : -1;
-  if (at < 0) return;
-  QLabel* caption = nullptr;
-  for (QLabel* l : row->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-    if (l->buddy() == list) caption = l;
-  if (!caption) return;
-  int r = 0, column = 0, rowSpan = 0, columnSpan = 0;
-  grid->getItemPosition(at, &r, &column, &rowSpan, &columnSpan);
-  grid->removeWidget(points);
-  grid->removeWidget(caption);
-  grid->addWidget(caption, 0, 1, 1, column);
-  grid->addWidget(points, 1, column, Qt::AlignVCenter);
-}
-
 }  // namespace
 
 NihssPage::NihssPage(QWidget* parent) : ScalePage(nihssSpec(), parent) {
@@ -177,16 +157,6 @@ NihssPage::NihssPage(QWidget* parent) : ScalePage(nihssSpec(), parent) {
   nihss_btn_clear = clearButton();
   nihss_btn_rules = rulesButton();
   nihss_btn_close = closeButton();
-
-  // Three columns leave a list 130 to 170 pixels, less than its longest
-  // items: the closed list may clip them, the opened list shows every item
-  // whole.
-  for (int i = 0; i < listCount(); ++i) {
-    list(i)->setMinimumContentsLength(10);
-    QAbstractItemView* view = list(i)->view();
-    view->setMinimumWidth(view->sizeHintForColumn(0) + 24);
-    captionOverWholeRow(list(i), pointsPanel(i));
-  }
 }
 
 }  // namespace tarvolin

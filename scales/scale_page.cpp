@@ -155,7 +155,7 @@ QWidget* ScalePage::buildRow(const ScaleList& list, const ScaleRowSpec& spec, bo
   combo->setMaxVisibleItems(20);
   combo->setCurrentIndex(0);
   combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  combo->setMinimumContentsLength(compact ? 12 : 30);
+  combo->setMinimumContentsLength(compact ? 8 : 30);
   combo->view()->setTextElideMode(Qt::ElideNone);
   combo->setMinimumHeight(24);
   connect(combo, &QComboBox::currentIndexChanged, this, [this] { emit changed(); });
@@ -177,14 +177,18 @@ QWidget* ScalePage::buildRow(const ScaleList& list, const ScaleRowSpec& spec, bo
   l->setHorizontalSpacing(6);
   l->setVerticalSpacing(2);
   if (compact) {
-    // Narrow columns: the caption over the list.
+    // Narrow columns: the caption over the whole row, so that the points
+    // panel never covers a long caption.
     l->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
-    l->addWidget(caption, 0, 1, 1, monitor ? 3 : 2);
-    int c = 1;
-    if (monitor) l->addWidget(monitor, 1, c++);
-    l->addWidget(combo, 1, c++);
-    l->addWidget(points, 0, c, 2, 1, Qt::AlignVCenter);
-    l->setColumnStretch(c - 1, 1);
+    l->addWidget(caption, 0, 1, 1, 3);
+    if (monitor) {
+      l->addWidget(monitor, 1, 1);
+      l->addWidget(combo, 1, 2);
+    } else {
+      l->addWidget(combo, 1, 1, 1, 2);
+    }
+    l->addWidget(points, 1, 3, Qt::AlignVCenter);
+    l->setColumnStretch(2, 1);
   } else {
     l->addWidget(icon, 0, 0, Qt::AlignVCenter);
     caption->setMinimumWidth(190);
@@ -195,6 +199,9 @@ QWidget* ScalePage::buildRow(const ScaleList& list, const ScaleRowSpec& spec, bo
     l->addWidget(points, 0, c);
     l->setColumnStretch(c - 1, 1);
   }
+  // A closed list in a narrow column may clip its item; the open list shows
+  // every item whole.
+  combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 24);
   caption->setBuddy(combo);
   lists_.push_back(combo);
   points_.push_back(points);
