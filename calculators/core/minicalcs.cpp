@@ -13,15 +13,36 @@ constexpr std::string_view kErr = "err";
 // range could bring a value that is no number.
 std::string fixed(double v) { return std::isfinite(v) ? FloatToFixed(v) : std::string(kErr); }
 
+// Exact in 64 bits while that holds; a field holds up to 18 typed digits, so
+// a product or sum can pass 2^63 and is then made in long double instead of
+// overflowing.
+double product(std::int64_t a, std::int64_t b) {
+  std::int64_t r = 0;
+  if (!__builtin_mul_overflow(a, b, &r)) return static_cast<double>(r);
+  return static_cast<double>(static_cast<long double>(a) * static_cast<long double>(b));
+}
+
+// systolic + 2 x diastolic.
+double pressureSum(std::int64_t systolic, std::int64_t diastolic) {
+  std::int64_t twice = 0;
+  std::int64_t sum = 0;
+  if (!__builtin_mul_overflow(diastolic, std::int64_t{2}, &twice) &&
+      !__builtin_add_overflow(systolic, twice, &sum)) {
+    return static_cast<double>(sum);
+  }
+  return static_cast<double>(static_cast<long double>(systolic) +
+                             2.0L * static_cast<long double>(diastolic));
+}
+
 }  // namespace
 
 std::string MeanArterialPressure(std::int64_t systolic, std::int64_t diastolic) {
-  return fixed(static_cast<double>(systolic + 2 * diastolic) / 3);
+  return fixed(pressureSum(systolic, diastolic) / 3);
 }
 
 std::string OxygenationIndex(std::int64_t pao2, std::int64_t fio2Percent) {
   if (fio2Percent == 0) return std::string(kErr);
-  return fixed(static_cast<double>(pao2 * 100) / static_cast<double>(fio2Percent));
+  return fixed(product(pao2, 100) / static_cast<double>(fio2Percent));
 }
 
 const std::array<std::string_view, 5>& MiniGcsEyeItems() {
@@ -63,10 +84,10 @@ std::string MiniGlasgow(int eyeIndex, int motorIndex, int verbalIndex) {
 
 std::string AdjustedHeartRate(std::int64_t heartRate, std::int64_t cvp, std::int64_t systolic,
                               std::int64_t diastolic) {
-  const std::int64_t pressureSum = systolic + 2 * diastolic;
-  if (pressureSum == 0) return std::string(kErr);
-  const double meanPressure = static_cast<double>(pressureSum) / 3;
-  return fixed(static_cast<double>(heartRate * cvp) / meanPressure);
+  const double sum = pressureSum(systolic, diastolic);
+  if (sum == 0) return std::string(kErr);
+  const double meanPressure = sum / 3;
+  return fixed(product(heartRate, cvp) / meanPressure);
 }
 
 std::string AlveolarArterialGradient(std::int64_t fio2Percent, std::int64_t pao2,

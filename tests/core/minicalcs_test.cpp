@@ -6,7 +6,9 @@
 
 namespace {
 
-constexpr std::int64_t kMax = 2147483647;  // the largest value a field is assumed to hold
+constexpr std::int64_t kMax = 2147483647;
+constexpr std::int64_t kTyped = 999999999999999999;  // 18 digits, the most a field takes
+constexpr std::int64_t kInt64Max = INT64_MAX;
 
 TEST(MeanArterialPressure, SystolicPlusTwiceDiastolicOverThree) {
   struct Case {
@@ -14,8 +16,12 @@ TEST(MeanArterialPressure, SystolicPlusTwiceDiastolicOverThree) {
     const char* text;
   };
   const Case cases[] = {
-      {120, 80, "93,33"},         {0, 0, "0,00"}, {300, 300, "300,00"}, {1, 0, "0,33"},
-      {kMax, kMax, "2,14748E09"},  // the sum is past 2^31
+      {120, 80, "93,33"},
+      {0, 0, "0,00"},
+      {300, 300, "300,00"},
+      {1, 0, "0,33"},
+      {kMax, kMax, "2,14748E09"},            // the sum is past 2^31
+      {kInt64Max, kInt64Max, "9,22337E18"},  // and past 2^63
   };
   for (const Case& c : cases)
     EXPECT_EQ(tarvolin::MeanArterialPressure(c.sys, c.dia), c.text) << c.sys << "/" << c.dia;
@@ -27,9 +33,14 @@ TEST(OxygenationIndex, PaO2OverFiO2Fraction) {
     const char* text;
   };
   const Case cases[] = {
-      {80, 40, "200,00"},        {95, 21, "452,38"}, {0, 21, "0,00"}, {80, 0, "err"},
+      {80, 40, "200,00"},
+      {95, 21, "452,38"},
+      {0, 21, "0,00"},
+      {80, 0, "err"},
       {kMax, 21, "1,02261E10"},  // PaO2 x 100 is past 2^31
       {kMax, 100, "2,14748E09"},
+      {kTyped, 21, "4,7619E18"},  // PaO2 x 100 is past 2^63
+      {kInt64Max, 100, "9,22337E18"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(tarvolin::OxygenationIndex(c.pao2, c.fio2), c.text) << c.pao2 << "/" << c.fio2;
@@ -71,6 +82,11 @@ TEST(AdjustedHeartRate, RateTimesCvpOverMeanPressure) {
       // Product and pressure sum past 2^31: the true quotient.
       {kMax, kMax, kMax, kMax, "2,14748E09"},
       {kMax, kMax, 1, 0, "1,38351E19"},
+      // Product past 2^63.
+      {kTyped, 100, 120, 80, "1,07143E18"},
+      {kInt64Max, kInt64Max, 3, 0, "8,50706E37"},
+      // Product and pressure sum both past 2^63.
+      {kInt64Max, 3, kInt64Max, kInt64Max, "3,00"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(tarvolin::AdjustedHeartRate(c.hr, c.cvp, c.sys, c.dia), c.text)
