@@ -160,6 +160,40 @@ std::string FloatToGeneral(double v) {
   return out;
 }
 
+namespace {
+
+// Whether a non-zero number in C form ("-0.001e-5") has a magnitude below 1,
+// from the place of its first significant digit and its exponent.
+bool belowOne(const char* c) {
+  if (*c == '-' || *c == '+') ++c;
+  long long place = 0;  // decimal exponent of the first significant digit
+  bool found = false;
+  bool fraction = false;
+  for (; *c && *c != 'e'; ++c) {
+    if (*c == '.') {
+      fraction = true;
+    } else if (!found && *c != '0') {
+      found = true;
+      place = fraction ? place - 1 : 0;
+    } else if (found && !fraction) {
+      ++place;
+    } else if (!found && fraction) {
+      --place;
+    }
+  }
+  long long exponent = 0;
+  if (*c == 'e') {
+    ++c;
+    const bool negative = *c == '-';
+    if (*c == '-' || *c == '+') ++c;
+    for (; *c; ++c) exponent = std::min<long long>(exponent * 10 + (*c - '0'), 1'000'000'000);
+    if (negative) exponent = -exponent;
+  }
+  return found && place + exponent < 0;
+}
+
+}  // namespace
+
 std::optional<double> ParseDecimal(std::string_view text) {
   const std::string& sep = DecimalSeparator();
   size_t i = 0;
@@ -205,6 +239,10 @@ std::optional<double> ParseDecimal(std::string_view text) {
   if (*first == '+') ++first;
   double v = 0;
   const auto res = std::from_chars(first, c.c_str() + c.size(), v);
+  if (res.ec == std::errc::result_out_of_range && belowOne(first)) {
+    // Too small for a double: the number is there, it reads as zero.
+    return *first == '-' ? -0.0 : 0.0;
+  }
   if (res.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
   return v;
 }

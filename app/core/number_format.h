@@ -27,7 +27,8 @@ std::string FloatToGeneral(double v);
 // Reads a decimal number written with the program's separator: optional
 // blanks around it, an optional sign, digits with at most one separator, an
 // optional exponent ("E" or "e", optional sign, digits). Anything else, or a
-// result that is not finite, gives no value.
+// result that is not finite, gives no value; a number too small for a double
+// reads as zero.
 std::optional<double> ParseDecimal(std::string_view text);
 
 }  // namespace tarvolin

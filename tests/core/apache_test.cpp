@@ -64,6 +64,9 @@ const Case kCases[] = {
      "Риск смерти (скорректированный): 0,00%"},
     {&kLowest, "-1E308", "Оценка по APACHE II: 2 балла", "Риск смерти: 3,82%",
      "Риск смерти (скорректированный): 0,00%"},
+    // A weight too small for a double is a weight of zero, not a failed text.
+    {&kTotal25, "1e-999", "Оценка по APACHE II: 25 баллов", "Риск смерти: 53,32%",
+     "Риск смерти (скорректированный): 53,32%"},
     // Texts that are no number, and a weight whose exponential overflows:
     // only the corrected line loses its value.
     {&kHighest, "abc", "Оценка по APACHE II: 71 балл", "Риск смерти: 99,89%", kNoCorrection},
