@@ -150,11 +150,16 @@ void Tfrm_apacheII_correct::selectVisibleAncestor() {
 }
 
 bool Tfrm_apacheII_correct::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease && watched == sTreeView1->viewport() &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    sTreeView1Click();
-  }
-  return QWidget::eventFilter(watched, event);
+  const QEvent::Type type = event->type();
+  if (watched != sTreeView1->viewport() ||
+      (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+       type != QEvent::MouseButtonDblClick))
+    return QWidget::eventFilter(watched, event);
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) sTreeView1Click();
+  // The native tree keeps its selection when the empty part is clicked; the
+  // item view would clear it, and the next click there would write nothing.
+  return !sTreeView1->indexAt(mouse->position().toPoint()).isValid();
 }
 
 void Tfrm_apacheII_correct::showEvent(QShowEvent* event) {

@@ -212,6 +212,20 @@ TEST_F(ApacheCorrectTest, AnyClickInTheTreeWritesTheSelectedNodeButKeysDoNot) {
   EXPECT_EQ(correction()->text(), "0");
 }
 
+TEST_F(ApacheCorrectTest, ClicksOnTheEmptyPartKeepTheSelectionAndWriteItEachTime) {
+  openDialog();
+  clickNode(27);
+  clickButton(frm_apacheII_correct->sSpeedButton2);  // the root takes the selection
+  ASSERT_EQ(tree()->selectedItems(), QList<QTreeWidgetItem*>{node(0)});
+  const QPoint empty(300, tree()->visualItemRect(tree()->topLevelItem(1)).bottom() + 40);
+  for (int i = 0; i < 3; ++i) {
+    retype("1");
+    clickAt(empty);
+    EXPECT_EQ(tree()->selectedItems(), QList<QTreeWidgetItem*>{node(0)}) << i;
+    EXPECT_EQ(correction()->text(), "0") << i;
+  }
+}
+
 TEST_F(ApacheCorrectTest, CollapsingAGroupByItsBoxMovesTheSelectionToIt) {
   openDialog();
   clickNode(45);  // under "Плановые"
