@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -156,7 +157,10 @@ QAbstractSpinBox::StepEnabled DecimalSpinEdit::stepEnabled() const {
 }
 
 void DecimalSpinEdit::focusOutEvent(QFocusEvent* event) {
-  if (limited()) {
+  // A popup (the field's own context menu) or another window taking over
+  // leaves the field the focused control of its window: nothing is limited.
+  const Qt::FocusReason reason = event->reason();
+  if (limited() && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
     const double v = value();
     if (v < minimum_) {
       setValue(minimum_);
@@ -165,6 +169,15 @@ void DecimalSpinEdit::focusOutEvent(QFocusEvent* event) {
     }
   }
   QAbstractSpinBox::focusOutEvent(event);
+}
+
+void DecimalSpinEdit::keyPressEvent(QKeyEvent* event) {
+  // Only the arrow keys step; the page keys of the base class would add ten.
+  if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+    event->accept();
+    return;
+  }
+  QAbstractSpinBox::keyPressEvent(event);
 }
 
 void DecimalSpinEdit::wheelEvent(QWheelEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -101,7 +102,10 @@ QAbstractSpinBox::StepEnabled IntegerSpinEdit::stepEnabled() const {
 }
 
 void IntegerSpinEdit::focusOutEvent(QFocusEvent* event) {
-  if (limited()) {
+  // A popup (the field's own context menu) or another window taking over
+  // leaves the field the focused control of its window: nothing is limited.
+  const Qt::FocusReason reason = event->reason();
+  if (limited() && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
     const qint64 v = value();
     if (v < minimum_) {
       setValue(minimum_);
@@ -110,6 +114,15 @@ void IntegerSpinEdit::focusOutEvent(QFocusEvent* event) {
     }
   }
   QAbstractSpinBox::focusOutEvent(event);
+}
+
+void IntegerSpinEdit::keyPressEvent(QKeyEvent* event) {
+  // Only the arrow keys step; the page keys of the base class would add ten.
+  if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+    event->accept();
+    return;
+  }
+  QAbstractSpinBox::keyPressEvent(event);
 }
 
 void IntegerSpinEdit::wheelEvent(QWheelEvent* event) {

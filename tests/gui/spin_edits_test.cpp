@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -215,6 +216,64 @@ TEST_F(SpinEditTest, DecimalKeysWheelAndArrowsAddTheStep) {
   clickArrow(decimal_, QStyle::SC_SpinBoxDown);
   EXPECT_EQ(decimal_->text(), "1,30");
   EXPECT_NEAR(decimal_->value(), 1.3, 1e-9);
+}
+
+// Another window taking over, or a popup over the field, leaves the field
+// focused within its window: the typed number stays as it is until the focus
+// really moves to another control.
+TEST_F(SpinEditTest, TypedValueIsKeptWhileAnotherWindowOrAPopupHasTheFocus) {
+  decimal_->setRange(0, 100);
+  integer_->setRange(0, 300);
+  const struct {
+    QAbstractSpinBox* field;
+    const char* typed;
+    const char* limited;
+  } fields[] = {{decimal_, "150", "100,00"}, {integer_, "400", "300"}};
+  for (const auto& f : fields) {
+    SCOPED_TRACE(f.typed);
+    focus(f.field);
+    retype(f.field, QString::fromLatin1(f.typed));
+
+    QWidget window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(f.field->text(), QString::fromLatin1(f.typed));
+    window.hide();
+    host_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host_.get()));
+    ASSERT_TRUE(f.field->hasFocus());
+
+    QMenu menu;
+    menu.addAction(QStringLiteral("x"));
+    menu.popup(f.field->mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    EXPECT_EQ(f.field->text(), QString::fromLatin1(f.typed));
+    menu.close();
+    QCoreApplication::processEvents();
+
+    focus(other_);
+    EXPECT_EQ(f.field->text(), QString::fromLatin1(f.limited));
+  }
+}
+
+// Only the arrow keys step; Page Up and Page Down change nothing.
+TEST_F(SpinEditTest, PageKeysDoNotStep) {
+  decimal_->setRange(0, 100);
+  decimal_->setValue(5);
+  integer_->setRange(0, 300);
+  integer_->setValue(5);
+  for (QAbstractSpinBox* field :
+       {static_cast<QAbstractSpinBox*>(decimal_), static_cast<QAbstractSpinBox*>(integer_)}) {
+    const QString before = field->text();
+    focus(field);
+    for (Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_PageUp}) {
+      QTest::keyClick(field, key);
+      EXPECT_EQ(field->text(), before) << key;
+    }
+  }
+  EXPECT_DOUBLE_EQ(decimal_->value(), 5);
+  EXPECT_EQ(integer_->value(), 5);
 }
 
 TEST_F(SpinEditTest, DecimalStepStartsFromTheTypedNumberAndSetsTheValue) {
