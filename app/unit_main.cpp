@@ -97,6 +97,8 @@ QFrame* overviewPanel(QWidget* parent, const char* name, const QString& heading,
   }
   grid->setColumnStretch(1, 1);
   l->addLayout(grid, 1);
+  // The rows keep their 40-pixel pitch in a panel taller than they need.
+  l->setAlignment(grid, Qt::AlignVCenter);
   return panel;
 }
 

@@ -3,19 +3,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "frame_button.h"
 #include "theme.h"
 #include "unit_main.h"
 
 QToolButton* MakeFrameButton(QWidget* parent, const char* name, const QString& text,
                              const QString& picture) {
-  auto* b = new QToolButton(parent);
+  auto* b = new tarvolin::FrameButton(parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setProperty("frameButton", true);
   b->setText(text);
   b->setIcon(QIcon(tarvolin::IconPath(picture)));
-  b->setIconSize(QSize(32, 32));
-  b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  b->setAutoRaise(true);
   b->setFixedHeight(41);
   b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   b->setCursor(Qt::PointingHandCursor);

@@ -32,6 +32,64 @@ TEST_F(MainWindowTest, StartsOnTheStartPageWithAllGroupsClosedAndOtherWindowsHid
   EXPECT_FALSE(frm_main->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
+struct OverviewRow {
+  const char* abbrName;
+  const char* descName;
+  const char* abbreviation;
+  const char* description;
+};
+
+// Both panels of the start page: the rows in their order, 40 pixels apart,
+// abbreviation in 24-pixel and description in 13-pixel dark blue text.
+const OverviewRow kOverviewRows[] = {
+    {"main_scales_abbr_1", "main_scales_desc_1", "APACHE II",
+     "Acute Physiology And Chronic Health Evaluation\n"
+     "Шкала оценки острых и хронических функциональных изменений"},
+    {"main_scales_abbr_2", "main_scales_desc_2", "GCS",
+     "Glasgow Coma Score\nШкала мозговых ком Глазго"},
+    {"main_scales_abbr_3", "main_scales_desc_3", "MODS II",
+     "Multiple Organ Dysfunction Score\nОценка множественной органной дисфункции"},
+    {"main_scales_abbr_4", "main_scales_desc_4", "NIHSS",
+     "National Institute of Health Stroke Scale\n"
+     "Шкала инсульта Национального Института Здоровья США"},
+    {"main_scales_abbr_5", "main_scales_desc_5", "SAPS II",
+     "New Simplified Acute Physiological Score\n"
+     "Новая упрощенная шкала оценки острых функциональных изменений"},
+    {"main_scales_abbr_6", "main_scales_desc_6", "SOFA",
+     "Sepsis-related Organ Failure Assessments Score\n"
+     "Шкала оценки органной недостаточности, связанной с сепсисом"},
+    {"main_other_abbr_1", "main_other_desc_1", "DC",
+     "Doses Calculator\nКалькулятор доз препаратов"},
+    {"main_other_abbr_2", "main_other_desc_2", "ABB",
+     "Acid-Base Balance\nКислотно-основной баланс"},
+};
+
+TEST_F(MainWindowTest, StartPageRowsStand40PixelsApartInBothPanels) {
+  EXPECT_EQ(frm_main->sPanel5->height(), 241);
+  EXPECT_EQ(frm_main->sPanel4->height(), 96);
+  EXPECT_EQ(frm_main->sPanel4->y(), frm_main->sPanel5->geometry().bottom() + 1 + 6);
+  const QColor blue(0x3B, 0x5A, 0x82);
+  const QLabel* previous = nullptr;
+  for (const OverviewRow& r : kOverviewRows) {
+    SCOPED_TRACE(r.abbreviation);
+    const auto* abbr = find<QLabel>(r.abbrName);
+    const auto* desc = find<QLabel>(r.descName);
+    ASSERT_NE(abbr, nullptr);
+    ASSERT_NE(desc, nullptr);
+    EXPECT_EQ(abbr->text(), QString::fromUtf8(r.abbreviation));
+    EXPECT_EQ(desc->text(), QString::fromUtf8(r.description));
+    EXPECT_EQ(abbr->font().pixelSize(), 24);
+    EXPECT_EQ(desc->font().pixelSize(), 13);
+    EXPECT_EQ(abbr->palette().color(QPalette::WindowText), blue);
+    EXPECT_EQ(desc->palette().color(QPalette::WindowText), blue);
+    EXPECT_EQ(desc->y(), abbr->y());
+    EXPECT_LT(abbr->x(), desc->x());
+    if (previous && previous->parentWidget() == abbr->parentWidget())
+      EXPECT_EQ(abbr->y() - previous->y(), 40);
+    previous = abbr;
+  }
+}
+
 TEST_F(MainWindowTest, OpeningAGroupClosesTheOpenOneAndDestroysItsFrame) {
   clickTitle(0);
   ASSERT_EQ(bar()->state(0), GroupState::Open);
@@ -89,6 +147,58 @@ TEST_F(MainWindowTest, FrameButtonsSelectTheirPageAndLeaveTheBarAsItIs) {
     EXPECT_EQ(frm_main->pages->currentWidget()->objectName(), b.pageName);
     EXPECT_EQ(bar()->state(b.group), GroupState::Open);
     EXPECT_EQ(bar()->frame(b.group), frame);
+  }
+}
+
+// Columns of a rendered frame button: where a solid picture stands and where
+// the caption's first and last ink fall, measured against each row's
+// background at the left edge.
+struct ButtonColumns {
+  int pictureLeft = -1, pictureRight = -1, captionLeft = -1, captionRight = -1;
+};
+
+ButtonColumns measure(QToolButton* button) {
+  QPixmap solid(32, 32);
+  solid.fill(Qt::red);
+  button->setIcon(QIcon(solid));
+  const QImage img = button->grab().toImage();
+  ButtonColumns c;
+  for (int x = 0; x < img.width(); ++x) {
+    bool red = false, ink = false;
+    for (int y = 2; y < img.height() - 2; ++y) {
+      const QRgb p = img.pixel(x, y);
+      if (p == QColor(Qt::red).rgb()) {
+        red = true;
+      } else if (p != img.pixel(2, y)) {
+        ink = true;
+      }
+    }
+    if (red) {
+      if (c.pictureLeft < 0) c.pictureLeft = x;
+      c.pictureRight = x;
+    } else if (ink && c.pictureRight >= 0) {
+      if (c.captionLeft < 0) c.captionLeft = x;
+      c.captionRight = x;
+    }
+  }
+  return c;
+}
+
+TEST_F(MainWindowTest, FrameButtonsPlaceThePictureAfterAMarginAndTheCaptionAfterAGap) {
+  for (const FrameButton& b : kFrameButtons) {
+    SCOPED_TRACE(b.button);
+    if (bar()->state(b.group) != GroupState::Open) clickTitle(b.group);
+    auto* button = find<QToolButton>(b.button);
+    ASSERT_NE(button, nullptr);
+    const ButtonColumns c = measure(button);
+    EXPECT_EQ(c.pictureLeft, 10);
+    EXPECT_EQ(c.pictureRight, 41);
+    // 10 pixels after the picture; a glyph's ink may stand a pixel or two
+    // off its origin.
+    EXPECT_GE(c.captionLeft, 50);
+    EXPECT_LE(c.captionLeft, 54);
+    // The whole caption fits: its last ink stands before the right edge.
+    EXPECT_LT(c.captionRight, button->width() - 1);
   }
 }
 

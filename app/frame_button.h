@@ -1,0 +1,24 @@
+#pragma once
+// The flat full-width button of the navigation frames: a 32 x 32 picture
+// after a 10-pixel margin, then the caption, 10 pixels after the picture,
+// aligned left. QToolButton itself keeps only 4 pixels between the two.
+
+#include <QToolButton>
+
+namespace tarvolin {
+
+class FrameButton : public QToolButton {
+  Q_OBJECT
+
+ public:
+  static constexpr int kMargin = 10;
+  static constexpr int kPictureSize = 32;
+  static constexpr int kGap = 10;
+
+  explicit FrameButton(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace tarvolin
