@@ -100,6 +100,7 @@ Tfrm_about::Tfrm_about(QWidget* parent)
   bl->addWidget(sLabelFX2);
   rich_edit = new QTextBrowser(sPanel1);
   rich_edit->setObjectName(QStringLiteral("rich_edit"));
+  rich_edit->setProperty("bibliography", true);
   rich_edit->setReadOnly(true);
   rich_edit->setOpenLinks(false);
   rich_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,3 +1,4 @@
+#include <QHash>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextTable>
@@ -137,6 +138,25 @@ TEST_F(AboutTest, AboutShowsTheBibliographyOnceFromItsFirstEntryAndIsModal) {
   EXPECT_EQ(frm_about->sLabelFX1->text(), "[автор]");
   EXPECT_EQ(frm_about->sLabelFX2->text(), "[книги]");
   EXPECT_TRUE(frm_about->rich_edit->isReadOnly());
+}
+
+// The bibliography box has the light blue background and black text of the
+// program's lists; the most frequent colour of its rendering is that blue.
+TEST_F(AboutTest, BibliographyBoxHasTheListBackground) {
+  click("main_about");
+  ASSERT_TRUE(frm_about->isVisible());
+  QTextBrowser* box = frm_about->rich_edit;
+  EXPECT_EQ(box->palette().color(QPalette::Base), QColor(0xEA, 0xF2, 0xFB));
+  EXPECT_EQ(box->palette().color(QPalette::Text), QColor(Qt::black));
+  const QImage img = box->viewport()->grab().toImage();
+  QHash<QRgb, int> counts;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) ++counts[img.pixel(x, y)];
+  QRgb common = 0;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    if (it.value() > counts.value(common)) common = it.key();
+  EXPECT_EQ(QColor(common), QColor(0xEA, 0xF2, 0xFB)) << QColor(common).name().toStdString();
+  QTest::mouseClick(frm_about->kos_btn_close, Qt::LeftButton);
 }
 
 }  // namespace
