@@ -269,6 +269,12 @@ void CreateApplicationWindows() {
 }
 
 void DestroyApplicationWindows() {
+  // Hidden first, while every handler is alive: a field losing the focus
+  // still limits its number and recomputes its page.
+  for (QWidget* w : {static_cast<QWidget*>(frm_about), static_cast<QWidget*>(frm_apacheII_correct),
+                     static_cast<QWidget*>(frm_rules), static_cast<QWidget*>(frm_main)})
+    if (w) w->hide();
+  QCoreApplication::processEvents();
   delete frm_about;
   delete frm_apacheII_correct;
   delete frm_rules;
