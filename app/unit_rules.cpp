@@ -32,6 +32,8 @@ Tfrm_rules::Tfrm_rules(QWidget* parent)
   rich_edit->document()->setDefaultFont(defaultFont);
   rich_edit->setFixedHeight(257);
   l->addWidget(rich_edit);
+  // The text keeps the top edge; spare height goes between it and the button.
+  l->addStretch(1);
 
   auto* buttons = new QHBoxLayout;
   buttons->setContentsMargins(6, 0, 6, 0);

@@ -34,6 +34,12 @@ TEST_F(ViewerTest, InformationButtonShowsTheGcsDocumentOnceFromItsBeginning) {
   ASSERT_TRUE(frm_rules->isVisible());
   EXPECT_EQ(frm_rules->windowTitle(), "Сведения...");
   EXPECT_EQ(frm_rules->size(), QSize(672, 313));
+  // The text across the top, the Close button at the bottom right under it.
+  EXPECT_EQ(frm_rules->rich_edit->geometry(), QRect(0, 0, 672, 257));
+  const QRect close = frm_rules->btn_close->geometry();
+  EXPECT_EQ(close.size(), QSize(169, 41));
+  EXPECT_GT(close.top(), 257);
+  EXPECT_GT(close.left(), 672 / 2);
   EXPECT_TRUE(frm_rules->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(firstLine(frm_rules->rich_edit), "Glasgow Coma Score");
   EXPECT_TRUE(hasTable(frm_rules->rich_edit->document()));
