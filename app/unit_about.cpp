@@ -1,6 +1,7 @@
 #include "unit_about.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -120,6 +121,14 @@ Tfrm_about::Tfrm_about(QWidget* parent)
 }
 
 void Tfrm_about::kos_btn_closeClick() { close(); }
+
+void Tfrm_about::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    event->ignore();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
 
 void Tfrm_about::ShowBibliography() {
   tarvolin::LoadDocument(kBibliography, *rich_edit);

@@ -31,6 +31,10 @@ class Tfrm_about : public QDialog {
   // Reloads the bibliography from its start and shows the window modally.
   void ShowBibliography();
 
+ protected:
+  // No keyboard handling of its own: Escape does not close the window.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   bool placed_ = false;
 };

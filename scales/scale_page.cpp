@@ -83,8 +83,11 @@ ScalePage::ScalePage(const ScalePageSpec& spec, QWidget* parent) : QWidget(paren
     label->setWordWrap(true);
     const QString picture = QString::fromLatin1(r.iconPicture ? r.iconPicture : "");
     if (i == 0) {
-      rl->addWidget(MakePicture(resultPanel, spec.resultIcon, QStringLiteral("bar_chart"), 32), row,
-                    col * 2, Qt::AlignVCenter);
+      // The bar chart of every scale's result: 48 pixels wide.
+      QLabel* chart = MakePicture(resultPanel, spec.resultIcon, QStringLiteral("bar_chart"), 40);
+      chart->setFixedSize(48, 40);
+      chart->setAlignment(Qt::AlignCenter);
+      rl->addWidget(chart, row, col * 2, Qt::AlignVCenter);
     } else if (!picture.isEmpty()) {
       rl->addWidget(MakePicture(resultPanel, nullptr, picture, 24), row, col * 2, Qt::AlignCenter);
     }

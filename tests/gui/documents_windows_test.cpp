@@ -137,6 +137,9 @@ TEST_F(AboutTest, AboutShowsTheBibliographyOnceFromItsFirstEntryAndIsModal) {
     EXPECT_EQ(frm_about->rich_edit->verticalScrollBar()->value(), 0);
     // The main window takes no input while the About window is open.
     EXPECT_EQ(QApplication::activeModalWidget(), frm_about);
+    // The window has no keyboard handling of its own: Escape keeps it open.
+    QTest::keyClick(frm_about, Qt::Key_Escape);
+    EXPECT_TRUE(frm_about->isVisible());
     QTest::mouseClick(frm_about->kos_btn_close, Qt::LeftButton);
     EXPECT_FALSE(frm_about->isVisible());
   }

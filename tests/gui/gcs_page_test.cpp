@@ -51,6 +51,7 @@ TEST_F(GcsPageTest, FreshPageShowsDashesAndTheNotEnoughDataText) {
   EXPECT_EQ(text("gsc_btn_rules"), "Сведения...");
   EXPECT_EQ(text("gsc_btn_close"), "Закрыть");
   EXPECT_EQ(find("gsc_btn_close")->size(), QSize(169, 41));
+  EXPECT_EQ(find("gcs_image_04")->width(), 48);
 }
 
 TEST_F(GcsPageTest, PartialEntryShowsPointsOfRatedListsOnly) {
