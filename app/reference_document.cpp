@@ -1,6 +1,7 @@
 #include "reference_document.h"
 
 #include <QFile>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,18 @@ void LoadDocument(int id, QTextEdit& target) {
   LoadRtfInto(target, std::string_view(data.constData(), static_cast<size_t>(data.size())));
   target.moveCursor(QTextCursor::Start);
   target.ensureCursorVisible();
+}
+
+QTextBrowser* MakeDocumentView(QWidget* parent, const QFont& defaultFont) {
+  auto* view = new QTextBrowser(parent);
+  view->setObjectName(QStringLiteral("rich_edit"));
+  view->setReadOnly(true);
+  view->setOpenLinks(false);
+  view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  view->document()->setDefaultFont(defaultFont);
+  return view;
 }
 
 }  // namespace tarvolin

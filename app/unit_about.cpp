@@ -99,15 +99,9 @@ Tfrm_about::Tfrm_about(QWidget* parent)
   sLabelFX2 = tarvolin::MakeEffectLabel(sPanel1, "sLabelFX2", QStringLiteral("[книги]"), 24);
   sLabelFX2->setFixedWidth(90);
   bl->addWidget(sLabelFX2);
-  rich_edit = new QTextBrowser(sPanel1);
-  rich_edit->setObjectName(QStringLiteral("rich_edit"));
+  rich_edit = tarvolin::MakeDocumentView(sPanel1, tarvolin::TahomaFont(13));
   rich_edit->setProperty("bibliography", true);
-  rich_edit->setReadOnly(true);
-  rich_edit->setOpenLinks(false);
-  rich_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  rich_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   rich_edit->setFixedSize(457, 113);
-  rich_edit->document()->setDefaultFont(tarvolin::TahomaFont(13));
   bl->addWidget(rich_edit);
   l->addWidget(sPanel1);
 

@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "reference_document.h"
 #include "scale_page.h"
 #include "theme.h"
 #include "window_placement.h"
@@ -20,16 +21,9 @@ Tfrm_rules::Tfrm_rules(QWidget* parent)
   auto* l = new QVBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 6);
   l->setSpacing(6);
-  rich_edit = new QTextBrowser(this);
-  rich_edit->setObjectName(QStringLiteral("rich_edit"));
-  rich_edit->setReadOnly(true);
-  rich_edit->setOpenLinks(false);
-  rich_edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  rich_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  rich_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QFont defaultFont(QStringLiteral("MS Sans Serif"));
   defaultFont.setPixelSize(11);
-  rich_edit->document()->setDefaultFont(defaultFont);
+  rich_edit = tarvolin::MakeDocumentView(this, defaultFont);
   rich_edit->setFixedHeight(257);
   l->addWidget(rich_edit);
   // The text keeps the top edge; spare height goes between it and the button.
