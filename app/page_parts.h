@@ -8,6 +8,12 @@
 
 namespace tarvolin {
 
+// The child of `root` with that objectName, as the type the page holds it by.
+template <typename T>
+T* NamedChild(QWidget* root, const char* name) {
+  return root->findChild<T*>(QString::fromLatin1(name));
+}
+
 // A static "effect label": dark blue text with a soft light glow.
 QLabel* MakeEffectLabel(QWidget* parent, const char* name, const QString& text, int pixelSize,
                         bool bold = false);

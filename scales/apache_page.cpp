@@ -13,6 +13,7 @@
 #include "apache.h"
 #include "button_edit.h"
 #include "grouped_combo_box.h"
+#include "page_parts.h"
 #include "theme.h"
 #include "unit_apacheII_correct.h"
 #include "unit_main.h"
@@ -83,104 +84,99 @@ ScalePageSpec apacheSpec() {
   return s;
 }
 
-template <typename T>
-T* named(QWidget* root, const char* name) {
-  return root->findChild<T*>(QString::fromLatin1(name));
-}
-
 }  // namespace
 
 ApachePage::ApachePage(QWidget* parent) : ScalePage(apacheSpec(), parent) {
-  apacheII_panel_01 = named<QFrame>(this, "apacheII_panel_01");
-  apacheII_label_01 = named<QLabel>(this, "apacheII_label_01");
-  apacheII_label_02 = named<QLabel>(this, "apacheII_label_02");
+  apacheII_panel_01 = NamedChild<QFrame>(this, "apacheII_panel_01");
+  apacheII_label_01 = NamedChild<QLabel>(this, "apacheII_label_01");
+  apacheII_label_02 = NamedChild<QLabel>(this, "apacheII_label_02");
 
-  apacheII_panel_02 = named<QFrame>(this, "apacheII_panel_02");
-  apacheII_image_01 = named<QLabel>(this, "apacheII_image_01");
-  apacheII_label_03 = named<QLabel>(this, "apacheII_label_03");
+  apacheII_panel_02 = NamedChild<QFrame>(this, "apacheII_panel_02");
+  apacheII_image_01 = NamedChild<QLabel>(this, "apacheII_image_01");
+  apacheII_label_03 = NamedChild<QLabel>(this, "apacheII_label_03");
   apacheII_cmb_01 = list(0);
   apacheII_panel_03 = pointsPanel(0);
 
-  apacheII_panel_04 = named<QFrame>(this, "apacheII_panel_04");
-  apacheII_image_02 = named<QLabel>(this, "apacheII_image_02");
-  apacheII_label_04 = named<QLabel>(this, "apacheII_label_04");
+  apacheII_panel_04 = NamedChild<QFrame>(this, "apacheII_panel_04");
+  apacheII_image_02 = NamedChild<QLabel>(this, "apacheII_image_02");
+  apacheII_label_04 = NamedChild<QLabel>(this, "apacheII_label_04");
   apacheII_cmb_02 = list(1);
   apacheII_panel_05 = pointsPanel(1);
 
-  apacheII_panel_06 = named<QFrame>(this, "apacheII_panel_06");
-  apacheII_image_03 = named<QLabel>(this, "apacheII_image_03");
-  apacheII_label_05 = named<QLabel>(this, "apacheII_label_05");
+  apacheII_panel_06 = NamedChild<QFrame>(this, "apacheII_panel_06");
+  apacheII_image_03 = NamedChild<QLabel>(this, "apacheII_image_03");
+  apacheII_label_05 = NamedChild<QLabel>(this, "apacheII_label_05");
   apacheII_cmb_03 = list(2);
   apacheII_panel_07 = pointsPanel(2);
 
-  apacheII_panel_08 = named<QFrame>(this, "apacheII_panel_08");
-  apacheII_image_04 = named<QLabel>(this, "apacheII_image_04");
-  apacheII_label_06 = named<QLabel>(this, "apacheII_label_06");
+  apacheII_panel_08 = NamedChild<QFrame>(this, "apacheII_panel_08");
+  apacheII_image_04 = NamedChild<QLabel>(this, "apacheII_image_04");
+  apacheII_label_06 = NamedChild<QLabel>(this, "apacheII_label_06");
   apacheII_cmb_04 = list(3);
   apacheII_panel_09 = pointsPanel(3);
 
-  apacheII_panel_10 = named<QFrame>(this, "apacheII_panel_10");
-  apacheII_image_05 = named<QLabel>(this, "apacheII_image_05");
-  apacheII_label_07 = named<QLabel>(this, "apacheII_label_07");
+  apacheII_panel_10 = NamedChild<QFrame>(this, "apacheII_panel_10");
+  apacheII_image_05 = NamedChild<QLabel>(this, "apacheII_image_05");
+  apacheII_label_07 = NamedChild<QLabel>(this, "apacheII_label_07");
   apacheII_cmb_05 = list(4);
   apacheII_panel_11 = pointsPanel(4);
 
-  apacheII_panel_12 = named<QFrame>(this, "apacheII_panel_12");
-  apacheII_image_06 = named<QLabel>(this, "apacheII_image_06");
-  apacheII_label_08 = named<QLabel>(this, "apacheII_label_08");
+  apacheII_panel_12 = NamedChild<QFrame>(this, "apacheII_panel_12");
+  apacheII_image_06 = NamedChild<QLabel>(this, "apacheII_image_06");
+  apacheII_label_08 = NamedChild<QLabel>(this, "apacheII_label_08");
   apacheII_cmb_06 = list(5);
   apacheII_panel_13 = pointsPanel(5);
 
-  apacheII_panel_14 = named<QFrame>(this, "apacheII_panel_14");
-  apacheII_image_07 = named<QLabel>(this, "apacheII_image_07");
-  apacheII_label_09 = named<QLabel>(this, "apacheII_label_09");
+  apacheII_panel_14 = NamedChild<QFrame>(this, "apacheII_panel_14");
+  apacheII_image_07 = NamedChild<QLabel>(this, "apacheII_image_07");
+  apacheII_label_09 = NamedChild<QLabel>(this, "apacheII_label_09");
   apacheII_cmb_07 = list(6);
   apacheII_panel_15 = pointsPanel(6);
 
-  apacheII_panel_16 = named<QFrame>(this, "apacheII_panel_16");
-  apacheII_image_08 = named<QLabel>(this, "apacheII_image_08");
-  apacheII_label_10 = named<QLabel>(this, "apacheII_label_10");
+  apacheII_panel_16 = NamedChild<QFrame>(this, "apacheII_panel_16");
+  apacheII_image_08 = NamedChild<QLabel>(this, "apacheII_image_08");
+  apacheII_label_10 = NamedChild<QLabel>(this, "apacheII_label_10");
   apacheII_cmb_08 = list(7);
   apacheII_panel_17 = pointsPanel(7);
 
-  apacheII_panel_18 = named<QFrame>(this, "apacheII_panel_18");
-  apacheII_image_09 = named<QLabel>(this, "apacheII_image_09");
-  apacheII_label_11 = named<QLabel>(this, "apacheII_label_11");
+  apacheII_panel_18 = NamedChild<QFrame>(this, "apacheII_panel_18");
+  apacheII_image_09 = NamedChild<QLabel>(this, "apacheII_image_09");
+  apacheII_label_11 = NamedChild<QLabel>(this, "apacheII_label_11");
   apacheII_cmb_09 = list(8);
   apacheII_panel_19 = pointsPanel(8);
 
-  apacheII_panel_20 = named<QFrame>(this, "apacheII_panel_20");
-  apacheII_image_10 = named<QLabel>(this, "apacheII_image_10");
-  apacheII_label_12 = named<QLabel>(this, "apacheII_label_12");
+  apacheII_panel_20 = NamedChild<QFrame>(this, "apacheII_panel_20");
+  apacheII_image_10 = NamedChild<QLabel>(this, "apacheII_image_10");
+  apacheII_label_12 = NamedChild<QLabel>(this, "apacheII_label_12");
   apacheII_cmb_10 = list(9);
   apacheII_panel_21 = pointsPanel(9);
 
-  apacheII_panel_22 = named<QFrame>(this, "apacheII_panel_22");
-  apacheII_image_11 = named<QLabel>(this, "apacheII_image_11");
-  apacheII_label_13 = named<QLabel>(this, "apacheII_label_13");
+  apacheII_panel_22 = NamedChild<QFrame>(this, "apacheII_panel_22");
+  apacheII_image_11 = NamedChild<QLabel>(this, "apacheII_image_11");
+  apacheII_label_13 = NamedChild<QLabel>(this, "apacheII_label_13");
   apacheII_cmb_11 = list(10);
   apacheII_panel_23 = pointsPanel(10);
 
-  apacheII_panel_24 = named<QFrame>(this, "apacheII_panel_24");
-  apacheII_image_12 = named<QLabel>(this, "apacheII_image_12");
-  apacheII_label_14 = named<QLabel>(this, "apacheII_label_14");
+  apacheII_panel_24 = NamedChild<QFrame>(this, "apacheII_panel_24");
+  apacheII_image_12 = NamedChild<QLabel>(this, "apacheII_image_12");
+  apacheII_label_14 = NamedChild<QLabel>(this, "apacheII_label_14");
   apacheII_cmb_12 = qobject_cast<GroupedComboBox*>(list(11));
   apacheII_panel_25 = pointsPanel(11);
 
-  apacheII_panel_26 = named<QFrame>(this, "apacheII_panel_26");
-  apacheII_image_13 = named<QLabel>(this, "apacheII_image_13");
-  apacheII_label_15 = named<QLabel>(this, "apacheII_label_15");
+  apacheII_panel_26 = NamedChild<QFrame>(this, "apacheII_panel_26");
+  apacheII_image_13 = NamedChild<QLabel>(this, "apacheII_image_13");
+  apacheII_label_15 = NamedChild<QLabel>(this, "apacheII_label_15");
   apacheII_cmb_13 = qobject_cast<GroupedComboBox*>(list(12));
   apacheII_panel_27 = pointsPanel(12);
 
-  apacheII_panel_28 = named<QFrame>(this, "apacheII_panel_28");
-  apacheII_image_14 = named<QLabel>(this, "apacheII_image_14");
-  apacheII_label_16 = named<QLabel>(this, "apacheII_label_16");
+  apacheII_panel_28 = NamedChild<QFrame>(this, "apacheII_panel_28");
+  apacheII_image_14 = NamedChild<QLabel>(this, "apacheII_image_14");
+  apacheII_label_16 = NamedChild<QLabel>(this, "apacheII_label_16");
   apacheII_cmb_14 = qobject_cast<GroupedComboBox*>(list(13));
   apacheII_panel_29 = pointsPanel(13);
 
-  apacheII_panel_31 = named<QFrame>(this, "apacheII_panel_31");
-  apacheII_image_16 = named<QLabel>(this, "apacheII_image_16");
+  apacheII_panel_31 = NamedChild<QFrame>(this, "apacheII_panel_31");
+  apacheII_image_16 = NamedChild<QLabel>(this, "apacheII_image_16");
   apacheII_label_res1 = resultLabel(0);
   apacheII_label_res2 = resultLabel(1);
   apacheII_label_res3 = resultLabel(2);

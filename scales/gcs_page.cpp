@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "gcs.h"
+#include "page_parts.h"
 
 namespace tarvolin {
 namespace {
@@ -36,34 +37,29 @@ ScalePageSpec gcsSpec() {
   return s;
 }
 
-template <typename T>
-T* named(QWidget* root, const char* name) {
-  return root->findChild<T*>(QString::fromLatin1(name));
-}
-
 }  // namespace
 
 GcsPage::GcsPage(QWidget* parent) : ScalePage(gcsSpec(), parent) {
-  gcs_panel_01 = named<QFrame>(this, "gcs_panel_01");
-  gsc_label_01 = named<QLabel>(this, "gsc_label_01");
-  gsc_label_02 = named<QLabel>(this, "gsc_label_02");
-  gsc_panel_02 = named<QFrame>(this, "gsc_panel_02");
-  gcs_image_01 = named<QLabel>(this, "gcs_image_01");
-  gsc_label_03 = named<QLabel>(this, "gsc_label_03");
+  gcs_panel_01 = NamedChild<QFrame>(this, "gcs_panel_01");
+  gsc_label_01 = NamedChild<QLabel>(this, "gsc_label_01");
+  gsc_label_02 = NamedChild<QLabel>(this, "gsc_label_02");
+  gsc_panel_02 = NamedChild<QFrame>(this, "gsc_panel_02");
+  gcs_image_01 = NamedChild<QLabel>(this, "gcs_image_01");
+  gsc_label_03 = NamedChild<QLabel>(this, "gsc_label_03");
   gcs_cmb_01 = list(0);
   gsc_panel_03 = pointsPanel(0);
-  gsc_panel_04 = named<QFrame>(this, "gsc_panel_04");
-  gcs_image_02 = named<QLabel>(this, "gcs_image_02");
-  gsc_label_04 = named<QLabel>(this, "gsc_label_04");
+  gsc_panel_04 = NamedChild<QFrame>(this, "gsc_panel_04");
+  gcs_image_02 = NamedChild<QLabel>(this, "gcs_image_02");
+  gsc_label_04 = NamedChild<QLabel>(this, "gsc_label_04");
   gcs_cmb_02 = list(1);
   gsc_panel_05 = pointsPanel(1);
-  gsc_panel_06 = named<QFrame>(this, "gsc_panel_06");
-  gcs_image_03 = named<QLabel>(this, "gcs_image_03");
-  gsc_label_05 = named<QLabel>(this, "gsc_label_05");
+  gsc_panel_06 = NamedChild<QFrame>(this, "gsc_panel_06");
+  gcs_image_03 = NamedChild<QLabel>(this, "gcs_image_03");
+  gsc_label_05 = NamedChild<QLabel>(this, "gsc_label_05");
   gcs_cmb_03 = list(2);
   gsc_panel_07 = pointsPanel(2);
-  gsc_panel_08 = named<QFrame>(this, "gsc_panel_08");
-  gcs_image_04 = named<QLabel>(this, "gcs_image_04");
+  gsc_panel_08 = NamedChild<QFrame>(this, "gsc_panel_08");
+  gcs_image_04 = NamedChild<QLabel>(this, "gcs_image_04");
   gcs_label_res = resultLabel(0);
   gsc_btn_clear = clearButton();
   gsc_btn_rules = rulesButton();

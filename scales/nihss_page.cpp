@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "nihss.h"
+#include "page_parts.h"
 #include "unit_main.h"
 
 namespace tarvolin {
@@ -65,94 +66,89 @@ ScalePageSpec nihssSpec() {
   return s;
 }
 
-template <typename T>
-T* named(QWidget* root, const char* name) {
-  return root->findChild<T*>(QString::fromLatin1(name));
-}
-
 }  // namespace
 
 NihssPage::NihssPage(QWidget* parent) : ScalePage(nihssSpec(), parent) {
-  nihss_panel_01 = named<QFrame>(this, "nihss_panel_01");
-  nihss_label_01 = named<QLabel>(this, "nihss_label_01");
-  nihss_label_02 = named<QLabel>(this, "nihss_label_02");
-  nihss_panel_02 = named<QFrame>(this, "nihss_panel_02");
-  nihss_image_01 = named<QLabel>(this, "nihss_image_01");
-  nihss_label_03 = named<QLabel>(this, "nihss_label_03");
+  nihss_panel_01 = NamedChild<QFrame>(this, "nihss_panel_01");
+  nihss_label_01 = NamedChild<QLabel>(this, "nihss_label_01");
+  nihss_label_02 = NamedChild<QLabel>(this, "nihss_label_02");
+  nihss_panel_02 = NamedChild<QFrame>(this, "nihss_panel_02");
+  nihss_image_01 = NamedChild<QLabel>(this, "nihss_image_01");
+  nihss_label_03 = NamedChild<QLabel>(this, "nihss_label_03");
   nihss_cmb_01 = list(0);
   nihss_panel_03 = pointsPanel(0);
-  nihss_panel_04 = named<QFrame>(this, "nihss_panel_04");
-  nihss_image_02 = named<QLabel>(this, "nihss_image_02");
-  nihss_label_04 = named<QLabel>(this, "nihss_label_04");
+  nihss_panel_04 = NamedChild<QFrame>(this, "nihss_panel_04");
+  nihss_image_02 = NamedChild<QLabel>(this, "nihss_image_02");
+  nihss_label_04 = NamedChild<QLabel>(this, "nihss_label_04");
   nihss_cmb_02 = list(1);
   nihss_panel_05 = pointsPanel(1);
-  nihss_panel_06 = named<QFrame>(this, "nihss_panel_06");
-  nihss_image_03 = named<QLabel>(this, "nihss_image_03");
-  nihss_label_05 = named<QLabel>(this, "nihss_label_05");
+  nihss_panel_06 = NamedChild<QFrame>(this, "nihss_panel_06");
+  nihss_image_03 = NamedChild<QLabel>(this, "nihss_image_03");
+  nihss_label_05 = NamedChild<QLabel>(this, "nihss_label_05");
   nihss_cmb_03 = list(2);
   nihss_panel_07 = pointsPanel(2);
-  nihss_panel_08 = named<QFrame>(this, "nihss_panel_08");
-  nihss_image_04 = named<QLabel>(this, "nihss_image_04");
-  nihss_label_06 = named<QLabel>(this, "nihss_label_06");
+  nihss_panel_08 = NamedChild<QFrame>(this, "nihss_panel_08");
+  nihss_image_04 = NamedChild<QLabel>(this, "nihss_image_04");
+  nihss_label_06 = NamedChild<QLabel>(this, "nihss_label_06");
   nihss_cmb_04 = list(3);
   nihss_panel_09 = pointsPanel(3);
-  nihss_panel_10 = named<QFrame>(this, "nihss_panel_10");
-  nihss_image_05 = named<QLabel>(this, "nihss_image_05");
-  nihss_label_07 = named<QLabel>(this, "nihss_label_07");
+  nihss_panel_10 = NamedChild<QFrame>(this, "nihss_panel_10");
+  nihss_image_05 = NamedChild<QLabel>(this, "nihss_image_05");
+  nihss_label_07 = NamedChild<QLabel>(this, "nihss_label_07");
   nihss_cmb_05 = list(4);
   nihss_panel_11 = pointsPanel(4);
-  nihss_panel_12 = named<QFrame>(this, "nihss_panel_12");
-  nihss_image_06 = named<QLabel>(this, "nihss_image_06");
-  nihss_label_08 = named<QLabel>(this, "nihss_label_08");
+  nihss_panel_12 = NamedChild<QFrame>(this, "nihss_panel_12");
+  nihss_image_06 = NamedChild<QLabel>(this, "nihss_image_06");
+  nihss_label_08 = NamedChild<QLabel>(this, "nihss_label_08");
   nihss_cmb_06 = list(5);
   nihss_panel_13 = pointsPanel(5);
-  nihss_panel_14 = named<QFrame>(this, "nihss_panel_14");
-  nihss_image_07 = named<QLabel>(this, "nihss_image_07");
-  nihss_label_09 = named<QLabel>(this, "nihss_label_09");
+  nihss_panel_14 = NamedChild<QFrame>(this, "nihss_panel_14");
+  nihss_image_07 = NamedChild<QLabel>(this, "nihss_image_07");
+  nihss_label_09 = NamedChild<QLabel>(this, "nihss_label_09");
   nihss_cmb_07 = list(6);
   nihss_panel_15 = pointsPanel(6);
-  nihss_panel_16 = named<QFrame>(this, "nihss_panel_16");
-  nihss_image_08 = named<QLabel>(this, "nihss_image_08");
-  nihss_label_10 = named<QLabel>(this, "nihss_label_10");
+  nihss_panel_16 = NamedChild<QFrame>(this, "nihss_panel_16");
+  nihss_image_08 = NamedChild<QLabel>(this, "nihss_image_08");
+  nihss_label_10 = NamedChild<QLabel>(this, "nihss_label_10");
   nihss_cmb_08 = list(7);
   nihss_panel_17 = pointsPanel(7);
-  nihss_panel_18 = named<QFrame>(this, "nihss_panel_18");
-  nihss_image_09 = named<QLabel>(this, "nihss_image_09");
-  nihss_label_11 = named<QLabel>(this, "nihss_label_11");
+  nihss_panel_18 = NamedChild<QFrame>(this, "nihss_panel_18");
+  nihss_image_09 = NamedChild<QLabel>(this, "nihss_image_09");
+  nihss_label_11 = NamedChild<QLabel>(this, "nihss_label_11");
   nihss_cmb_09 = list(8);
   nihss_panel_19 = pointsPanel(8);
-  nihss_panel_20 = named<QFrame>(this, "nihss_panel_20");
-  nihss_image_10 = named<QLabel>(this, "nihss_image_10");
-  nihss_label_12 = named<QLabel>(this, "nihss_label_12");
+  nihss_panel_20 = NamedChild<QFrame>(this, "nihss_panel_20");
+  nihss_image_10 = NamedChild<QLabel>(this, "nihss_image_10");
+  nihss_label_12 = NamedChild<QLabel>(this, "nihss_label_12");
   nihss_cmb_10 = list(9);
   nihss_panel_21 = pointsPanel(9);
-  nihss_panel_22 = named<QFrame>(this, "nihss_panel_22");
-  nihss_image_11 = named<QLabel>(this, "nihss_image_11");
-  nihss_label_13 = named<QLabel>(this, "nihss_label_13");
+  nihss_panel_22 = NamedChild<QFrame>(this, "nihss_panel_22");
+  nihss_image_11 = NamedChild<QLabel>(this, "nihss_image_11");
+  nihss_label_13 = NamedChild<QLabel>(this, "nihss_label_13");
   nihss_cmb_11 = list(10);
   nihss_panel_23 = pointsPanel(10);
-  nihss_panel_24 = named<QFrame>(this, "nihss_panel_24");
-  nihss_image_12 = named<QLabel>(this, "nihss_image_12");
-  nihss_label_14 = named<QLabel>(this, "nihss_label_14");
+  nihss_panel_24 = NamedChild<QFrame>(this, "nihss_panel_24");
+  nihss_image_12 = NamedChild<QLabel>(this, "nihss_image_12");
+  nihss_label_14 = NamedChild<QLabel>(this, "nihss_label_14");
   nihss_cmb_12 = list(11);
   nihss_panel_25 = pointsPanel(11);
-  nihss_panel_26 = named<QFrame>(this, "nihss_panel_26");
-  nihss_image_13 = named<QLabel>(this, "nihss_image_13");
-  nihss_label_15 = named<QLabel>(this, "nihss_label_15");
+  nihss_panel_26 = NamedChild<QFrame>(this, "nihss_panel_26");
+  nihss_image_13 = NamedChild<QLabel>(this, "nihss_image_13");
+  nihss_label_15 = NamedChild<QLabel>(this, "nihss_label_15");
   nihss_cmb_13 = list(12);
   nihss_panel_27 = pointsPanel(12);
-  nihss_panel_28 = named<QFrame>(this, "nihss_panel_28");
-  nihss_image_14 = named<QLabel>(this, "nihss_image_14");
-  nihss_label_16 = named<QLabel>(this, "nihss_label_16");
+  nihss_panel_28 = NamedChild<QFrame>(this, "nihss_panel_28");
+  nihss_image_14 = NamedChild<QLabel>(this, "nihss_image_14");
+  nihss_label_16 = NamedChild<QLabel>(this, "nihss_label_16");
   nihss_cmb_14 = list(13);
   nihss_panel_29 = pointsPanel(13);
-  nihss_panel_30 = named<QFrame>(this, "nihss_panel_30");
-  nihss_image_15 = named<QLabel>(this, "nihss_image_15");
-  nihss_label_17 = named<QLabel>(this, "nihss_label_17");
+  nihss_panel_30 = NamedChild<QFrame>(this, "nihss_panel_30");
+  nihss_image_15 = NamedChild<QLabel>(this, "nihss_image_15");
+  nihss_label_17 = NamedChild<QLabel>(this, "nihss_label_17");
   nihss_cmb_15 = list(14);
   nihss_panel_31 = pointsPanel(14);
-  nihss_panel_32 = named<QFrame>(this, "nihss_panel_32");
-  nihss_image_16 = named<QLabel>(this, "nihss_image_16");
+  nihss_panel_32 = NamedChild<QFrame>(this, "nihss_panel_32");
+  nihss_image_16 = NamedChild<QLabel>(this, "nihss_image_16");
   nihss_label_res = resultLabel(0);
   nihss_btn_clear = clearButton();
   nihss_btn_rules = rulesButton();

@@ -9,17 +9,14 @@
 #include <initializer_list>
 #include <vector>
 
+#include "page_parts.h"
+
 class QComboBox;
 class QFrame;
 class QGridLayout;
 class QLabel;
 
 namespace tarvolin {
-
-template <typename T>
-T* NamedChild(QWidget* root, const char* name) {
-  return root->findChild<T*>(QString::fromLatin1(name));
-}
 
 // Gives the unnamed pictures directly inside `panel` the names, in the order
 // they were created; returns them in that order (null where none is left).

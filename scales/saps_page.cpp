@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "page_parts.h"
 #include "saps.h"
 #include "unit_main.h"
 
@@ -64,94 +65,89 @@ ScalePageSpec sapsSpec() {
   return s;
 }
 
-template <typename T>
-T* named(QWidget* root, const char* name) {
-  return root->findChild<T*>(QString::fromLatin1(name));
-}
-
 }  // namespace
 
 SapsPage::SapsPage(QWidget* parent) : ScalePage(sapsSpec(), parent) {
-  saps_panel_01 = named<QFrame>(this, "saps_panel_01");
-  saps_label_01 = named<QLabel>(this, "saps_label_01");
-  saps_label_02 = named<QLabel>(this, "saps_label_02");
-  saps_panel_02 = named<QFrame>(this, "saps_panel_02");
-  saps_image_01 = named<QLabel>(this, "saps_image_01");
-  saps_label_03 = named<QLabel>(this, "saps_label_03");
+  saps_panel_01 = NamedChild<QFrame>(this, "saps_panel_01");
+  saps_label_01 = NamedChild<QLabel>(this, "saps_label_01");
+  saps_label_02 = NamedChild<QLabel>(this, "saps_label_02");
+  saps_panel_02 = NamedChild<QFrame>(this, "saps_panel_02");
+  saps_image_01 = NamedChild<QLabel>(this, "saps_image_01");
+  saps_label_03 = NamedChild<QLabel>(this, "saps_label_03");
   saps_cmb_01 = list(0);
   saps_panel_03 = pointsPanel(0);
-  saps_panel_04 = named<QFrame>(this, "saps_panel_04");
-  saps_image_02 = named<QLabel>(this, "saps_image_02");
-  saps_label_04 = named<QLabel>(this, "saps_label_04");
+  saps_panel_04 = NamedChild<QFrame>(this, "saps_panel_04");
+  saps_image_02 = NamedChild<QLabel>(this, "saps_image_02");
+  saps_label_04 = NamedChild<QLabel>(this, "saps_label_04");
   saps_cmb_02 = list(1);
   saps_panel_05 = pointsPanel(1);
-  saps_panel_06 = named<QFrame>(this, "saps_panel_06");
-  saps_image_03 = named<QLabel>(this, "saps_image_03");
-  saps_label_05 = named<QLabel>(this, "saps_label_05");
+  saps_panel_06 = NamedChild<QFrame>(this, "saps_panel_06");
+  saps_image_03 = NamedChild<QLabel>(this, "saps_image_03");
+  saps_label_05 = NamedChild<QLabel>(this, "saps_label_05");
   saps_cmb_03 = list(2);
   saps_panel_07 = pointsPanel(2);
-  saps_panel_08 = named<QFrame>(this, "saps_panel_08");
-  saps_image_04 = named<QLabel>(this, "saps_image_04");
-  saps_label_06 = named<QLabel>(this, "saps_label_06");
+  saps_panel_08 = NamedChild<QFrame>(this, "saps_panel_08");
+  saps_image_04 = NamedChild<QLabel>(this, "saps_image_04");
+  saps_label_06 = NamedChild<QLabel>(this, "saps_label_06");
   saps_cmb_04 = list(3);
   saps_panel_09 = pointsPanel(3);
-  saps_panel_10 = named<QFrame>(this, "saps_panel_10");
-  saps_image_05 = named<QLabel>(this, "saps_image_05");
-  saps_label_07 = named<QLabel>(this, "saps_label_07");
+  saps_panel_10 = NamedChild<QFrame>(this, "saps_panel_10");
+  saps_image_05 = NamedChild<QLabel>(this, "saps_image_05");
+  saps_label_07 = NamedChild<QLabel>(this, "saps_label_07");
   saps_cmb_05 = list(4);
   saps_panel_11 = pointsPanel(4);
-  saps_panel_12 = named<QFrame>(this, "saps_panel_12");
-  saps_image_06 = named<QLabel>(this, "saps_image_06");
-  saps_label_08 = named<QLabel>(this, "saps_label_08");
+  saps_panel_12 = NamedChild<QFrame>(this, "saps_panel_12");
+  saps_image_06 = NamedChild<QLabel>(this, "saps_image_06");
+  saps_label_08 = NamedChild<QLabel>(this, "saps_label_08");
   saps_cmb_06 = list(5);
   saps_panel_13 = pointsPanel(5);
-  saps_panel_14 = named<QFrame>(this, "saps_panel_14");
-  saps_image_07 = named<QLabel>(this, "saps_image_07");
-  saps_label_09 = named<QLabel>(this, "saps_label_09");
+  saps_panel_14 = NamedChild<QFrame>(this, "saps_panel_14");
+  saps_image_07 = NamedChild<QLabel>(this, "saps_image_07");
+  saps_label_09 = NamedChild<QLabel>(this, "saps_label_09");
   saps_cmb_07 = list(6);
   saps_panel_15 = pointsPanel(6);
-  saps_panel_16 = named<QFrame>(this, "saps_panel_16");
-  saps_image_08 = named<QLabel>(this, "saps_image_08");
-  saps_label_10 = named<QLabel>(this, "saps_label_10");
+  saps_panel_16 = NamedChild<QFrame>(this, "saps_panel_16");
+  saps_image_08 = NamedChild<QLabel>(this, "saps_image_08");
+  saps_label_10 = NamedChild<QLabel>(this, "saps_label_10");
   saps_cmb_08 = list(7);
   saps_panel_17 = pointsPanel(7);
-  saps_panel_18 = named<QFrame>(this, "saps_panel_18");
-  saps_image_09 = named<QLabel>(this, "saps_image_09");
-  saps_label_11 = named<QLabel>(this, "saps_label_11");
+  saps_panel_18 = NamedChild<QFrame>(this, "saps_panel_18");
+  saps_image_09 = NamedChild<QLabel>(this, "saps_image_09");
+  saps_label_11 = NamedChild<QLabel>(this, "saps_label_11");
   saps_cmb_09 = list(8);
   saps_panel_19 = pointsPanel(8);
-  saps_panel_20 = named<QFrame>(this, "saps_panel_20");
-  saps_image_10 = named<QLabel>(this, "saps_image_10");
-  saps_label_12 = named<QLabel>(this, "saps_label_12");
+  saps_panel_20 = NamedChild<QFrame>(this, "saps_panel_20");
+  saps_image_10 = NamedChild<QLabel>(this, "saps_image_10");
+  saps_label_12 = NamedChild<QLabel>(this, "saps_label_12");
   saps_cmb_10 = list(9);
   saps_panel_21 = pointsPanel(9);
-  saps_panel_22 = named<QFrame>(this, "saps_panel_22");
-  saps_image_11 = named<QLabel>(this, "saps_image_11");
-  saps_label_13 = named<QLabel>(this, "saps_label_13");
+  saps_panel_22 = NamedChild<QFrame>(this, "saps_panel_22");
+  saps_image_11 = NamedChild<QLabel>(this, "saps_image_11");
+  saps_label_13 = NamedChild<QLabel>(this, "saps_label_13");
   saps_cmb_11 = list(10);
   saps_panel_23 = pointsPanel(10);
-  saps_panel_24 = named<QFrame>(this, "saps_panel_24");
-  saps_image_12 = named<QLabel>(this, "saps_image_12");
-  saps_label_14 = named<QLabel>(this, "saps_label_14");
+  saps_panel_24 = NamedChild<QFrame>(this, "saps_panel_24");
+  saps_image_12 = NamedChild<QLabel>(this, "saps_image_12");
+  saps_label_14 = NamedChild<QLabel>(this, "saps_label_14");
   saps_cmb_12 = list(11);
   saps_panel_25 = pointsPanel(11);
-  saps_panel_26 = named<QFrame>(this, "saps_panel_26");
-  saps_image_13 = named<QLabel>(this, "saps_image_13");
-  saps_label_15 = named<QLabel>(this, "saps_label_15");
+  saps_panel_26 = NamedChild<QFrame>(this, "saps_panel_26");
+  saps_image_13 = NamedChild<QLabel>(this, "saps_image_13");
+  saps_label_15 = NamedChild<QLabel>(this, "saps_label_15");
   saps_cmb_13 = list(12);
   saps_panel_27 = pointsPanel(12);
-  saps_panel_28 = named<QFrame>(this, "saps_panel_28");
-  saps_image_14 = named<QLabel>(this, "saps_image_14");
-  saps_label_16 = named<QLabel>(this, "saps_label_16");
+  saps_panel_28 = NamedChild<QFrame>(this, "saps_panel_28");
+  saps_image_14 = NamedChild<QLabel>(this, "saps_image_14");
+  saps_label_16 = NamedChild<QLabel>(this, "saps_label_16");
   saps_cmb_14 = list(13);
   saps_panel_29 = pointsPanel(13);
-  saps_panel_30 = named<QFrame>(this, "saps_panel_30");
-  saps_image_15 = named<QLabel>(this, "saps_image_15");
-  saps_label_17 = named<QLabel>(this, "saps_label_17");
+  saps_panel_30 = NamedChild<QFrame>(this, "saps_panel_30");
+  saps_image_15 = NamedChild<QLabel>(this, "saps_image_15");
+  saps_label_17 = NamedChild<QLabel>(this, "saps_label_17");
   saps_cmb_15 = list(14);
   saps_panel_31 = pointsPanel(14);
-  saps_panel_32 = named<QFrame>(this, "saps_panel_32");
-  saps_image_16 = named<QLabel>(this, "saps_image_16");
+  saps_panel_32 = NamedChild<QFrame>(this, "saps_panel_32");
+  saps_image_16 = NamedChild<QLabel>(this, "saps_image_16");
   saps_label_res1 = resultLabel(0);
   saps_label_res2 = resultLabel(1);
   saps_btn_clear = clearButton();
