@@ -1,8 +1,8 @@
 #include "number_format.h"
 
-#include <cmath>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -25,8 +25,8 @@ struct Decimal {
 Decimal expand(double v, int significant) {
   // to_chars is exact and, unlike printf, ignores the C locale that Qt sets.
   char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific,
-                                 significant - 1);
+  const auto res =
+      std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, significant - 1);
   *res.ptr = '\0';
   Decimal d;
   const char* p = buf;

@@ -6,11 +6,8 @@ namespace tarvolin {
 namespace {
 
 constexpr std::array kEye{
-    NotRated(),
-    Rate("самостоятельное", 4),
-    Rate("на речь", 3),
-    Rate("на боль", 2),
-    Rate("отсутствует", 1),
+    NotRated(),         Rate("самостоятельное", 4), Rate("на речь", 3),
+    Rate("на боль", 2), Rate("отсутствует", 1),
 };
 
 constexpr std::array kMotor{
@@ -40,7 +37,7 @@ constexpr std::array kLists{
 
 // The module's band table: six stages, a total of 4 belongs to none.
 constexpr std::array<std::string_view, 6> kGcsBands{
-    " (ясное сознание)", " (оглушение)",    " (сопор)",
+    " (ясное сознание)", " (оглушение)",     " (сопор)",
     " (умеренная кома)", " (глубокая кома)", " (атоническая кома или смерть мозга)",
 };
 
