@@ -39,14 +39,17 @@ ScalePageSpec modsSpec() {
       {"mods_panel_13", "mods_image_06", "head", "mods_label_08", "mods_cmb_06", "mods_panel_12",
        "monitor"},
   };
+  s.rows[0].monitor = "mods_image_07";
+  s.rows[1].monitor = "mods_image_08";
+  s.rows[5].monitor = "mods_image_09";
   s.columns = 2;
   s.resultPanel = "mods_panel_14";
   s.resultIcon = "mods_image_10";
   s.results = {
       {"mods_label_res1", "Оценка по MODS II: нет данных", nullptr},
-      {"mods_label_res2", "ОРИТ смертность: нет данных", "hospital_bed"},
-      {"mods_label_res3", "Госпитальная смертность: нет данных", "hospital_bed"},
-      {"mods_label_res4", "ОРИТ длительность нахождения: нет данных", "building"},
+      {"mods_label_res2", "ОРИТ смертность: нет данных", "hospital_bed", "mods_image_11"},
+      {"mods_label_res3", "Госпитальная смертность: нет данных", "hospital_bed", "mods_image_12"},
+      {"mods_label_res4", "ОРИТ длительность нахождения: нет данных", "building", "mods_image_13"},
   };
   s.resultColumns = {0, 1, 1, 1};
   s.btnClear = "mods_btn_clear";
@@ -94,14 +97,14 @@ ModsPage::ModsPage(QWidget* parent) : ScalePage(modsSpec(), parent) {
 
   mods_panel_03 = NamedChild<QFrame>(this, "mods_panel_03");
   mods_image_01 = NamedChild<QLabel>(this, "mods_image_01");
-  mods_image_07 = NameUnnamedPictures(mods_panel_03, {"mods_image_07"}).front();
+  mods_image_07 = NamedChild<QLabel>(this, "mods_image_07");
   mods_label_03 = NamedChild<QLabel>(this, "mods_label_03");
   mods_cmb_01 = list(0);
   mods_panel_02 = pointsPanel(0);
 
   mods_panel_05 = NamedChild<QFrame>(this, "mods_panel_05");
   mods_image_02 = NamedChild<QLabel>(this, "mods_image_02");
-  mods_image_08 = NameUnnamedPictures(mods_panel_05, {"mods_image_08"}).front();
+  mods_image_08 = NamedChild<QLabel>(this, "mods_image_08");
   mods_label_04 = NamedChild<QLabel>(this, "mods_label_04");
   mods_cmb_02 = list(1);
   mods_panel_04 = pointsPanel(1);
@@ -126,7 +129,7 @@ ModsPage::ModsPage(QWidget* parent) : ScalePage(modsSpec(), parent) {
 
   mods_panel_13 = NamedChild<QFrame>(this, "mods_panel_13");
   mods_image_06 = NamedChild<QLabel>(this, "mods_image_06");
-  mods_image_09 = NameUnnamedPictures(mods_panel_13, {"mods_image_09"}).front();
+  mods_image_09 = NamedChild<QLabel>(this, "mods_image_09");
   mods_label_08 = NamedChild<QLabel>(this, "mods_label_08");
   mods_cmb_06 = list(5);
   mods_panel_12 = pointsPanel(5);
@@ -134,11 +137,9 @@ ModsPage::ModsPage(QWidget* parent) : ScalePage(modsSpec(), parent) {
   mods_panel_14 = NamedChild<QFrame>(this, "mods_panel_14");
   mods_image_10 = NamedChild<QLabel>(this, "mods_image_10");
   mods_label_res1 = resultLabel(0);
-  const std::vector<QLabel*> outcomeIcons =
-      NameUnnamedPictures(mods_panel_14, {"mods_image_11", "mods_image_12", "mods_image_13"});
-  mods_image_11 = outcomeIcons[0];
-  mods_image_12 = outcomeIcons[1];
-  mods_image_13 = outcomeIcons[2];
+  mods_image_11 = NamedChild<QLabel>(this, "mods_image_11");
+  mods_image_12 = NamedChild<QLabel>(this, "mods_image_12");
+  mods_image_13 = NamedChild<QLabel>(this, "mods_image_13");
   mods_label_res2 = resultLabel(1);
   mods_label_res3 = resultLabel(2);
   mods_label_res4 = resultLabel(3);

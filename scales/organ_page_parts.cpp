@@ -25,21 +25,6 @@ int naturalListWidth(QComboBox* list) {
 
 }  // namespace
 
-std::vector<QLabel*> NameUnnamedPictures(QWidget* panel, std::initializer_list<const char*> names) {
-  std::vector<QLabel*> unnamed;
-  for (QLabel* l : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-    if (l->objectName().isEmpty() && !l->pixmap().isNull()) unnamed.push_back(l);
-  }
-  std::vector<QLabel*> out;
-  size_t i = 0;
-  for (const char* name : names) {
-    QLabel* l = i < unnamed.size() ? unnamed[i++] : nullptr;
-    if (l) l->setObjectName(QString::fromLatin1(name));
-    out.push_back(l);
-  }
-  return out;
-}
-
 int LayOutOrganRow(const OrganRow& row) {
   // The layout ScalePage gave the row goes; its widgets stay children of the
   // panel.

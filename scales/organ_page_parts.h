@@ -6,8 +6,6 @@
 
 #include <QString>
 #include <QWidget>
-#include <initializer_list>
-#include <vector>
 
 #include "page_parts.h"
 
@@ -17,10 +15,6 @@ class QGridLayout;
 class QLabel;
 
 namespace tarvolin {
-
-// Gives the unnamed pictures directly inside `panel` the names, in the order
-// they were created; returns them in that order (null where none is left).
-std::vector<QLabel*> NameUnnamedPictures(QWidget* panel, std::initializer_list<const char*> names);
 
 struct OrganRow {
   QFrame* panel;

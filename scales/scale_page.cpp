@@ -89,7 +89,7 @@ ScalePage::ScalePage(const ScalePageSpec& spec, QWidget* parent) : QWidget(paren
       chart->setAlignment(Qt::AlignCenter);
       rl->addWidget(chart, row, col * 2, Qt::AlignVCenter);
     } else if (!picture.isEmpty()) {
-      rl->addWidget(MakePicture(resultPanel, nullptr, picture, 24), row, col * 2, Qt::AlignCenter);
+      rl->addWidget(MakePicture(resultPanel, r.icon, picture, 24), row, col * 2, Qt::AlignCenter);
     }
     rl->addWidget(label, row, col * 2 + 1);
     rl->setColumnStretch(col * 2 + 1, 1);
@@ -171,9 +171,9 @@ QWidget* ScalePage::buildRow(const ScaleList& list, const ScaleRowSpec& spec, bo
   points->setFixedSize(32, 32);
 
   QLabel* icon = MakePicture(panel, spec.icon, QString::fromLatin1(spec.iconPicture), 32);
-  QLabel* monitor = spec.monitorPicture
-                        ? MakePicture(panel, nullptr, QString::fromLatin1(spec.monitorPicture), 24)
-                        : nullptr;
+  QLabel* monitor = spec.monitorPicture ? MakePicture(panel, spec.monitor,
+                                                      QString::fromLatin1(spec.monitorPicture), 24)
+                                        : nullptr;
 
   auto* l = new QGridLayout(panel);
   l->setContentsMargins(6, 4, 6, 4);

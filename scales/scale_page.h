@@ -29,12 +29,14 @@ struct ScaleRowSpec {
   const char* points = nullptr;
   const char* monitorPicture = nullptr;  // the small second icon before some lists
   const char* headingPicture = nullptr;  // grouped lists: the 16 x 16 icon of the headings
+  const char* monitor = nullptr;         // object name of the monitor picture, if any
 };
 
 struct ScaleResultSpec {
   const char* label = nullptr;
   const char* initialText = nullptr;  // the caption before the first recompute
   const char* iconPicture = nullptr;  // picture beside this result, or null
+  const char* icon = nullptr;         // object name of that picture, if any
 };
 
 struct ScalePageSpec {

@@ -39,6 +39,9 @@ ScalePageSpec sofaSpec() {
       {"sofa_panel_12", "sofa_image_06", "head", "sofa_label_08", "sofa_cmb_06", "sofa_panel_13",
        "monitor"},
   };
+  s.rows[0].monitor = "sofa_image_07";
+  s.rows[1].monitor = "sofa_image_08";
+  s.rows[5].monitor = "sofa_image_09";
   s.columns = 2;
   s.resultPanel = "sofa_panel_14";
   s.resultIcon = "sofa_image_10";
@@ -59,14 +62,14 @@ SofaPage::SofaPage(QWidget* parent) : ScalePage(sofaSpec(), parent) {
 
   sofa_panel_02 = NamedChild<QFrame>(this, "sofa_panel_02");
   sofa_image_01 = NamedChild<QLabel>(this, "sofa_image_01");
-  sofa_image_07 = NameUnnamedPictures(sofa_panel_02, {"sofa_image_07"}).front();
+  sofa_image_07 = NamedChild<QLabel>(this, "sofa_image_07");
   sofa_label_03 = NamedChild<QLabel>(this, "sofa_label_03");
   sofa_cmb_01 = list(0);
   sofa_panel_03 = pointsPanel(0);
 
   sofa_panel_04 = NamedChild<QFrame>(this, "sofa_panel_04");
   sofa_image_02 = NamedChild<QLabel>(this, "sofa_image_02");
-  sofa_image_08 = NameUnnamedPictures(sofa_panel_04, {"sofa_image_08"}).front();
+  sofa_image_08 = NamedChild<QLabel>(this, "sofa_image_08");
   sofa_label_04 = NamedChild<QLabel>(this, "sofa_label_04");
   sofa_cmb_02 = list(1);
   sofa_panel_05 = pointsPanel(1);
@@ -91,7 +94,7 @@ SofaPage::SofaPage(QWidget* parent) : ScalePage(sofaSpec(), parent) {
 
   sofa_panel_12 = NamedChild<QFrame>(this, "sofa_panel_12");
   sofa_image_06 = NamedChild<QLabel>(this, "sofa_image_06");
-  sofa_image_09 = NameUnnamedPictures(sofa_panel_12, {"sofa_image_09"}).front();
+  sofa_image_09 = NamedChild<QLabel>(this, "sofa_image_09");
   sofa_label_08 = NamedChild<QLabel>(this, "sofa_label_08");
   sofa_cmb_06 = list(5);
   sofa_panel_13 = pointsPanel(5);
