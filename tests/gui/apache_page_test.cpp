@@ -139,9 +139,12 @@ TEST_F(ApachePageTest, ListsCarryTheScaleTablesInTheirGrid) {
     // Three columns of five rows, by input number.
     const QWidget* cell = c->parentWidget();
     const QWidget* below = n % 5 != 0 && n < kLists ? list(n + 1)->parentWidget() : nullptr;
-    if (below) EXPECT_LT(cell->geometry().bottom(), below->geometry().top()) << n;
-    if (n + 5 <= kLists)
+    if (below) {
+      EXPECT_LT(cell->geometry().bottom(), below->geometry().top()) << n;
+    }
+    if (n + 5 <= kLists) {
       EXPECT_LT(cell->geometry().right(), list(n + 5)->parentWidget()->geometry().left()) << n;
+    }
   }
   // The correction box takes the fifth row of the third column.
   const QRect last = correction()->parentWidget()->geometry();

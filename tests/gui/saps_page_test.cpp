@@ -111,8 +111,11 @@ TEST_F(SapsPageTest, FourteenRatedShowTheirPointsButNoResult) {
     pickAll(indices);
     const QStringList p = panels();
     EXPECT_EQ(p[unrated - 1], "-") << unrated;
-    for (int n = 1; n <= kLists; ++n)
-      if (n != unrated) EXPECT_NE(p[n - 1], "-") << unrated << " " << n;
+    for (int n = 1; n <= kLists; ++n) {
+      if (n != unrated) {
+        EXPECT_NE(p[n - 1], "-") << unrated << " " << n;
+      }
+    }
     EXPECT_EQ(results(), (QStringList{kNoScore, kNoRisk})) << unrated;
   }
 }
