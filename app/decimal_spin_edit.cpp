@@ -8,9 +8,7 @@
 #include <QStyleOptionSpinBox>
 #include <QWheelEvent>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "number_format.h"
@@ -22,35 +20,6 @@ constexpr int kMaxDecimals = 17;
 constexpr int kWheelNotch = 120;
 
 QString separator() { return QString::fromStdString(DecimalSeparator()); }
-
-// round(|v| * 10^decimals) as a digit string, rounding half away from zero on
-// the 18-digit decimal expansion of v, like the two-decimal result format.
-std::string scaledDigits(double v, int decimals) {
-  char buf[64];
-  const auto res =
-      std::to_chars(buf, buf + sizeof buf - 1, std::fabs(v), std::chars_format::scientific, 17);
-  *res.ptr = '\0';
-  std::string digits;
-  const char* p = buf;
-  for (; *p && *p != 'e'; ++p) {
-    if (*p >= '0' && *p <= '9') digits.push_back(*p);
-  }
-  const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;  // weight of the first digit
-  const int keep = exponent + decimals + 1;               // digits of weight >= 10^-decimals
-  if (keep <= 0) return keep == 0 && digits[0] >= '5' ? "1" : "0";
-  std::string n = digits.substr(0, std::min<size_t>(keep, digits.size()));
-  n.resize(keep, '0');
-  if (keep < static_cast<int>(digits.size()) && digits[keep] >= '5') {
-    int i = keep - 1;
-    while (i >= 0 && n[i] == '9') n[i--] = '0';
-    if (i >= 0) {
-      ++n[i];
-    } else {
-      n.insert(n.begin(), '1');
-    }
-  }
-  return n;
-}
 
 }  // namespace
 
@@ -94,14 +63,7 @@ void DecimalSpinEdit::setText(const QString& text) {
 }
 
 QString DecimalSpinEdit::formatValue(double value, int decimals) {
-  decimals = std::clamp(decimals, 0, kMaxDecimals);
-  std::string n = scaledDigits(value, decimals);
-  const bool zero = n.find_first_not_of('0') == std::string::npos;
-  if (static_cast<int>(n.size()) <= decimals) n.insert(0, decimals + 1 - n.size(), '0');
-  QString out = (value < 0 && !zero) ? QStringLiteral("-") : QString();
-  out += QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size() - decimals));
-  if (decimals > 0) out += separator() + QString::fromLatin1(n.data() + n.size() - decimals);
-  return out;
+  return QString::fromStdString(FormatFixed(value, decimals));
 }
 
 void DecimalSpinEdit::stepBy(int steps) {

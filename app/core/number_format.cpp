@@ -98,6 +98,23 @@ std::string exponentForm(const Decimal& d, bool negative) {
   return out;
 }
 
+// Fixed point: a minus sign unless the digits are all zero, the integer
+// digits (at least one), then the separator and exactly `decimals` decimals.
+std::string fixedPoint(const Decimal& d, int decimals) {
+  std::string intPart;
+  std::string fracPart;
+  for (int power = std::max(d.exponent, 0); power >= -decimals; --power) {
+    const int idx = d.exponent - power;
+    const char c = (idx >= 0 && idx < static_cast<int>(d.digits.size())) ? d.digits[idx] : '0';
+    (power >= 0 ? intPart : fracPart).push_back(c);
+  }
+  const bool negative = d.negative && !allZero(d.digits);
+  std::string out = negative ? "-" : "";
+  out += intPart;
+  if (decimals > 0) out += DecimalSeparator() + fracPart;
+  return out;
+}
+
 }  // namespace
 
 void SetDecimalSeparator(std::string separator) {
@@ -115,16 +132,15 @@ std::string FloatToFixed(double v) {
   const bool zero = allZero(d.digits);
   const bool negative = d.negative && !zero;
   if (!zero && d.exponent >= 6) return exponentForm(d, negative);
+  return fixedPoint(d, 2);
+}
 
-  // Fixed point: integer digits, separator, exactly two decimals.
-  std::string intPart;
-  std::string fracPart;
-  for (int power = std::max(d.exponent, 0); power >= -2; --power) {
-    const int idx = d.exponent - power;
-    const char c = (idx >= 0 && idx < static_cast<int>(d.digits.size())) ? d.digits[idx] : '0';
-    (power >= 0 ? intPart : fracPart).push_back(c);
-  }
-  return (negative ? "-" : "") + intPart + DecimalSeparator() + fracPart;
+std::string FormatFixed(double v, int decimals) {
+  if (!std::isfinite(v)) return "нет данных";
+  decimals = std::clamp(decimals, 0, 17);
+  Decimal d = expand(v, 18);
+  roundAt(d, -decimals);
+  return fixedPoint(d, decimals);
 }
 
 std::string FloatToGeneral(double v) {

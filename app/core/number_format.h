@@ -20,6 +20,11 @@ const std::string& DecimalSeparator();
 // number to show: it gives "нет данных" (callers guard before this).
 std::string FloatToFixed(double v);
 
+// Fixed point with exactly `decimals` decimals (0 to 17) and no limit of
+// significant digits, rounded half away from zero on the same 18-digit
+// expansion: the text a decimal spin field shows for its value.
+std::string FormatFixed(double v, int decimals);
+
 // General format: 15 significant digits, trailing zeros dropped, "0" for zero,
 // exponent form only for very large or very small magnitudes.
 std::string FloatToGeneral(double v);

@@ -70,6 +70,24 @@ TEST_F(NumberFormat, FloatToFixedShowsNoNumberForNonFiniteValues) {
     EXPECT_EQ(FloatToFixed(v), "нет данных");
 }
 
+struct FormatFixedCase {
+  double v;
+  int decimals;
+  const char* text;
+};
+
+const FormatFixedCase kFormatFixed[] = {
+    {0, 2, "0,00"},      {-0.0, 2, "0,00"},    {6, 2, "6,00"},     {0.125, 2, "0,13"},
+    {1.005, 2, "1,00"},  {-0.004, 2, "0,00"},  {0.006, 2, "0,01"}, {1234567.891, 2, "1234567,89"},
+    {9.999, 2, "10,00"}, {-150, 2, "-150,00"}, {2.5, 0, "3"},      {0.1, 1, "0,1"},
+    {7.35, 4, "7,3500"},
+};
+
+TEST_F(NumberFormat, FormatFixedWritesExactlyTheDecimalsWithoutADigitLimit) {
+  for (const FormatFixedCase& c : kFormatFixed)
+    EXPECT_EQ(tarvolin::FormatFixed(c.v, c.decimals), c.text) << c.v << " " << c.decimals;
+}
+
 struct GeneralCase {
   double v;
   const char* text;
@@ -148,7 +166,9 @@ TEST_F(NumberFormat, ParseDecimalReadsTheProgramSeparatorOnly) {
   for (const ParseCase& c : kParse) {
     const auto v = ParseDecimal(c.text);
     EXPECT_EQ(v.has_value(), c.ok) << '"' << c.text << '"';
-    if (v && c.ok) EXPECT_DOUBLE_EQ(*v, c.v) << c.text;
+    if (v && c.ok) {
+      EXPECT_DOUBLE_EQ(*v, c.v) << c.text;
+    }
   }
 }
 
