@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "frame_bar.h"
-#include "gcs.h"
 #include "gcs_page.h"
 #include "page_parts.h"
 #include "reference_document.h"
@@ -146,7 +145,7 @@ Tfrm_main::Tfrm_main(QWidget* parent)
   l->addWidget(pages, 1);
 
   pages_main = buildStartPage();
-  pages_gcs = new tarvolin::GcsPage;
+  setupGcsPage();
   setupSofaPage();
   setupModsPage();
   setupSapsPage();
@@ -158,13 +157,6 @@ Tfrm_main::Tfrm_main(QWidget* parent)
   QWidget* const order[] = {pages_main,  pages_gcs,      pages_sofa, pages_mods, pages_saps,
                             pages_nihss, pages_apacheII, pages_calc, pages_kos};
   for (QWidget* p : order) pages->addWidget(p);
-
-  // GCS page handlers.
-  connect(pages_gcs, &tarvolin::ScalePage::changed, this, &Tfrm_main::gcs_cmb_01Change);
-  connect(pages_gcs->gsc_btn_clear, &QToolButton::clicked, this, &Tfrm_main::gsc_btn_clearClick);
-  connect(pages_gcs->gsc_btn_rules, &QToolButton::clicked, this, &Tfrm_main::gsc_btn_rulesClick);
-  connect(pages_gcs->gsc_btn_close, &QToolButton::clicked, this, &Tfrm_main::gsc_btn_closeClick);
-  onShow_[1] = [this] { pages_gcsShow(); };
 
   FormCreate();
 }
@@ -219,20 +211,6 @@ int Tfrm_main::PageIndex() const { return pages->currentIndex(); }
 void Tfrm_main::frame_barItems0CreateFrame(QWidget*& Frame) { Frame = new Tframe_scales; }
 void Tfrm_main::frame_barItems1CreateFrame(QWidget*& Frame) { Frame = new Tframe_other; }
 void Tfrm_main::frame_barItems2CreateFrame(QWidget*& Frame) { Frame = new Tform_minicalcs; }
-
-void Tfrm_main::RecomputeGcs() { pages_gcs->show(tarvolin::ScoreGcs(pages_gcs->indices())); }
-
-void Tfrm_main::gcs_cmb_01Change() { RecomputeGcs(); }
-
-void Tfrm_main::gsc_btn_clearClick() {
-  pages_gcs->resetLists();
-  RecomputeGcs();
-}
-
-void Tfrm_main::pages_gcsShow() {
-  gsc_btn_clearClick();
-  pages_gcs->gcs_cmb_01->setFocus();
-}
 
 void Tfrm_main::gsc_btn_closeClick() {
   frame_bar->collapseAll();

@@ -135,6 +135,7 @@ class Tfrm_main : public QWidget {
   QWidget* buildStartPage();
   QWidget* emptyPage(const char* name);
   // Each creates its page, connects its handlers and registers its OnShow.
+  void setupGcsPage();
   void setupSofaPage();
   void setupModsPage();
   void setupSapsPage();

@@ -7,6 +7,7 @@
 
 #include "gcs.h"
 #include "page_parts.h"
+#include "unit_main.h"
 
 namespace tarvolin {
 namespace {
@@ -67,3 +68,26 @@ GcsPage::GcsPage(QWidget* parent) : ScalePage(gcsSpec(), parent) {
 }
 
 }  // namespace tarvolin
+
+void Tfrm_main::setupGcsPage() {
+  pages_gcs = new tarvolin::GcsPage;
+  connect(pages_gcs, &tarvolin::ScalePage::changed, this, &Tfrm_main::gcs_cmb_01Change);
+  connect(pages_gcs->gsc_btn_clear, &QToolButton::clicked, this, &Tfrm_main::gsc_btn_clearClick);
+  connect(pages_gcs->gsc_btn_rules, &QToolButton::clicked, this, &Tfrm_main::gsc_btn_rulesClick);
+  connect(pages_gcs->gsc_btn_close, &QToolButton::clicked, this, &Tfrm_main::gsc_btn_closeClick);
+  onShow_[1] = [this] { pages_gcsShow(); };
+}
+
+void Tfrm_main::RecomputeGcs() { pages_gcs->show(tarvolin::ScoreGcs(pages_gcs->indices())); }
+
+void Tfrm_main::gcs_cmb_01Change() { RecomputeGcs(); }
+
+void Tfrm_main::gsc_btn_clearClick() {
+  pages_gcs->resetLists();
+  RecomputeGcs();
+}
+
+void Tfrm_main::pages_gcsShow() {
+  gsc_btn_clearClick();
+  pages_gcs->gcs_cmb_01->setFocus();
+}

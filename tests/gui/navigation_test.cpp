@@ -84,8 +84,9 @@ TEST_F(MainWindowTest, StartPageRowsStand40PixelsApartInBothPanels) {
     EXPECT_EQ(desc->palette().color(QPalette::WindowText), blue);
     EXPECT_EQ(desc->y(), abbr->y());
     EXPECT_LT(abbr->x(), desc->x());
-    if (previous && previous->parentWidget() == abbr->parentWidget())
+    if (previous && previous->parentWidget() == abbr->parentWidget()) {
       EXPECT_EQ(abbr->y() - previous->y(), 40);
+    }
     previous = abbr;
   }
 }
