@@ -47,7 +47,7 @@ fuzz: deps
 	sh tools/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 screenshots: build
-	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/tarvolin_screenshots $(BUILD)/screenshots
+	LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/tarvolin_screenshots $(BUILD)/screenshots
 
 package: build
 	cd $(BUILD) && cpack -G DEB

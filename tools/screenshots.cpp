@@ -12,7 +12,7 @@
 #include "application.h"
 #include "frame_bar.h"
 #include "number_format.h"
-#include "theme.h"
+#include "start_up.h"
 #include "unit_about.h"
 #include "unit_apacheII_correct.h"
 #include "unit_main.h"
@@ -44,17 +44,14 @@ void openGroup(int group) {
 
 int main(int argc, char** argv) {
   tarvolin::Application app(argc, argv);
-  tarvolin::ApplyTheme(app);
-  tarvolin::SetDecimalSeparator(",");
+  tarvolin::StartApplication(app);
   tarvolin::SetErrorReporter(
       [](const QString& m) { std::fprintf(stderr, "error: %s\n", qPrintable(m)); });
   const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
   QDir().mkpath(dir.path());
 
-  CreateApplicationWindows();
   frm_main->move(40, 40);  // keep the pointer off the bar: no hover highlight
   QCursor::setPos(0, 0);
-  frm_main->show();
   save(frm_main, dir, QStringLiteral("00_start"));
 
   openGroup(0);

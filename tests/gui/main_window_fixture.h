@@ -16,6 +16,7 @@
 
 #include "application.h"
 #include "frame_bar.h"
+#include "start_up.h"
 #include "unit_main.h"
 
 // Waits for a condition while processing events; false on timeout.
@@ -35,8 +36,7 @@ class MainWindowTest : public ::testing::Test {
   void SetUp() override {
     errors_.clear();
     tarvolin::SetErrorReporter([this](const QString& m) { errors_ << m; });
-    CreateApplicationWindows();
-    frm_main->show();
+    tarvolin::OpenMainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frm_main));
   }
   void TearDown() override {

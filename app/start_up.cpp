@@ -1,0 +1,29 @@
+#include "start_up.h"
+
+#include <QApplication>
+
+#include "number_format.h"
+#include "system_locale.h"
+#include "theme.h"
+#include "unit_main.h"
+#include "window_placement.h"
+
+namespace tarvolin {
+
+void PrepareApplication(QApplication& app) {
+  ApplyTheme(app);
+  SetDecimalSeparator(SystemDecimalSeparator().toStdString());
+}
+
+void OpenMainWindow() {
+  CreateApplicationWindows();
+  CenterOnScreen(*frm_main);
+  frm_main->show();
+}
+
+void StartApplication(QApplication& app) {
+  PrepareApplication(app);
+  OpenMainWindow();
+}
+
+}  // namespace tarvolin
