@@ -5,8 +5,9 @@ BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
+ROUNDS     ?= 21
 
-.PHONY: all deps build run test asan bench fuzz screenshots package clean format
+.PHONY: all deps build run test asan bench bench-startup fuzz screenshots package clean format
 
 all: build
 
@@ -39,6 +40,15 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVOLIN_BENCH=ON -DTARVOLIN_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ./$(BENCH_BUILD)/bench/tarvolin_bench
+
+# Start-up against a bare Qt window, offscreen and (when present) under Xvfb.
+bench-startup: deps
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVOLIN_BENCH=ON -DTARVOLIN_TESTS=OFF
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tarvolin_bare_window tarvolin_startup_probe
+	LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen python3 tools/bench_startup.py $(BENCH_BUILD) $(ROUNDS)
+	if command -v xvfb-run >/dev/null; then \
+	  LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+	    python3 tools/bench_startup.py $(BENCH_BUILD) $(ROUNDS); fi
 
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
