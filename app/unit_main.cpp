@@ -144,19 +144,12 @@ Tfrm_main::Tfrm_main(QWidget* parent)
   pages->setObjectName(QStringLiteral("pages"));
   l->addWidget(pages, 1);
 
+  // Page indices 0 to 8. Only the start page is built now; a tool page is
+  // built when it is first selected (its OnShow resets it anyway), so the
+  // start does not create and style some 600 widgets nobody has asked for.
   pages_main = buildStartPage();
-  setupGcsPage();
-  setupSofaPage();
-  setupModsPage();
-  setupSapsPage();
-  setupNihssPage();
-  setupApachePage();
-  setupCalcPage();
-  setupKosPage();
-  // Page indices 0 to 8, in this order.
-  QWidget* const order[] = {pages_main,  pages_gcs,      pages_sofa, pages_mods, pages_saps,
-                            pages_nihss, pages_apacheII, pages_calc, pages_kos};
-  for (QWidget* p : order) pages->addWidget(p);
+  pages->addWidget(pages_main);
+  for (int i = 1; i < kPageCount; ++i) pages->addWidget(new QWidget);
 
   FormCreate();
 }
@@ -200,8 +193,36 @@ void Tfrm_main::main_btn_exitClick() { close(); }
 
 void Tfrm_main::main_aboutClick() { frm_about->ShowBibliography(); }
 
+QWidget* Tfrm_main::builtPage(int index) const {
+  QWidget* const built[kPageCount] = {pages_main,     pages_gcs,  pages_sofa,
+                                      pages_mods,     pages_saps, pages_nihss,
+                                      pages_apacheII, pages_calc, pages_kos};
+  return index >= 0 && index < kPageCount ? built[index] : nullptr;
+}
+
+void Tfrm_main::ensurePage(int index) {
+  using Setup = void (Tfrm_main::*)();
+  static constexpr Setup kSetup[kPageCount] = {nullptr,
+                                               &Tfrm_main::setupGcsPage,
+                                               &Tfrm_main::setupSofaPage,
+                                               &Tfrm_main::setupModsPage,
+                                               &Tfrm_main::setupSapsPage,
+                                               &Tfrm_main::setupNihssPage,
+                                               &Tfrm_main::setupApachePage,
+                                               &Tfrm_main::setupCalcPage,
+                                               &Tfrm_main::setupKosPage};
+  if (index <= 0 || index >= kPageCount || builtPage(index)) return;
+  (this->*kSetup[index])();
+  // The built page takes the place of its empty stand-in in the stack.
+  QWidget* standIn = pages->widget(index);
+  pages->insertWidget(index, builtPage(index));
+  pages->removeWidget(standIn);
+  delete standIn;
+}
+
 void Tfrm_main::SelectPage(int index) {
   if (index < 0 || index >= pages->count() || index == pages->currentIndex()) return;
+  ensurePage(index);
   pages->setCurrentIndex(index);
   if (onShow_[index]) onShow_[index]();
 }

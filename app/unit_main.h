@@ -27,16 +27,17 @@ class Tfrm_main : public QWidget {
   tarvolin::FrameBar* frame_bar;
   QStackedWidget* pages;
   QWidget* pages_main;
-  tarvolin::GcsPage* pages_gcs;
   // Each tool page and its handlers on this window live beside the page's
-  // own class (scales/<scale>_page.cpp, calculators/<tool>_page.cpp).
-  QWidget* pages_sofa;
-  QWidget* pages_mods;
-  QWidget* pages_saps;
-  QWidget* pages_nihss;
-  QWidget* pages_apacheII;
-  QWidget* pages_calc;
-  QWidget* pages_kos;
+  // own class (scales/<scale>_page.cpp, calculators/<tool>_page.cpp). A tool
+  // page is built when it is first selected; until then its member is null.
+  tarvolin::GcsPage* pages_gcs = nullptr;
+  QWidget* pages_sofa = nullptr;
+  QWidget* pages_mods = nullptr;
+  QWidget* pages_saps = nullptr;
+  QWidget* pages_nihss = nullptr;
+  QWidget* pages_apacheII = nullptr;
+  QWidget* pages_calc = nullptr;
+  QWidget* pages_kos = nullptr;
 
   // Start page.
   QFrame* sPanel5;
@@ -48,7 +49,9 @@ class Tfrm_main : public QWidget {
   void main_btn_exitClick();
   void main_aboutClick();
 
-  // Selects a page; a page that is not the visible one fires its OnShow.
+  static constexpr int kPageCount = 9;
+  // Selects a page; a page that is not the visible one is built if it has
+  // not been yet, then fires its OnShow.
   void SelectPage(int index);
   int PageIndex() const;
 
@@ -134,6 +137,10 @@ class Tfrm_main : public QWidget {
  private:
   QWidget* buildStartPage();
   QWidget* emptyPage(const char* name);
+  // The page at a stack index once built, else null.
+  QWidget* builtPage(int index) const;
+  // Builds the tool page of an index in place of its stand-in, once.
+  void ensurePage(int index);
   // Each creates its page, connects its handlers and registers its OnShow.
   void setupGcsPage();
   void setupSofaPage();
@@ -144,7 +151,7 @@ class Tfrm_main : public QWidget {
   void setupCalcPage();
   void setupKosPage();
 
-  std::function<void()> onShow_[9];
+  std::function<void()> onShow_[kPageCount];
 };
 
 // The four program-wide windows, created in this order.
