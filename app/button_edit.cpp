@@ -1,6 +1,7 @@
 #include "button_edit.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QValidator>
 
 namespace tarvolin {
@@ -45,6 +46,17 @@ bool ButtonEdit::event(QEvent* event) {
   const bool handled = QLineEdit::event(event);
   --userEventDepth_;
   return handled;
+}
+
+void ButtonEdit::keyPressEvent(QKeyEvent* event) {
+  const bool altDown = event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier;
+  const bool f4 = event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier;
+  if (altDown || f4) {
+    button_->trigger();
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
 }
 
 }  // namespace tarvolin

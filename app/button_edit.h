@@ -30,6 +30,8 @@ class ButtonEdit : public QLineEdit {
 
  protected:
   bool event(QEvent* event) override;
+  // Alt+Down or F4 presses the button, as they open a drop-down list.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   friend class TypedLengthValidator;

@@ -7,6 +7,8 @@
 #include <QToolButton>
 #include <QVariantAnimation>
 
+#include "flat_button.h"
+
 namespace tarvolin {
 
 FrameBar::FrameBar(QWidget* parent) : QScrollArea(parent) {
@@ -41,7 +43,7 @@ FrameBar::~FrameBar() {
 void FrameBar::addGroup(const QString& text, const QIcon& icon, CreateFrame createFrame) {
   Group g;
   const int index = groupCount();
-  g.title = new QToolButton(content_);
+  g.title = new FlatButton(content_);
   g.title->setObjectName(QStringLiteral("%1Items%2").arg(objectName()).arg(index));
   g.title->setProperty("barTitle", true);
   g.title->setText(text);
@@ -49,7 +51,6 @@ void FrameBar::addGroup(const QString& text, const QIcon& icon, CreateFrame crea
   g.title->setIconSize(QSize(32, 32));
   g.title->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   g.title->setAutoRaise(false);
-  g.title->setFocusPolicy(Qt::NoFocus);
   g.title->setCursor(Qt::PointingHandCursor);
   g.title->show();
   g.create = std::move(createFrame);
@@ -92,11 +93,28 @@ void FrameBar::openFrame(Group& g) {
   QWidget* frame = g.create ? g.create() : nullptr;
   if (!frame) frame = new QWidget;
   frame->setParent(g.holder);
+  chainAfterTitle(g.title, frame);
   g.frame = frame;
   g.startHeight = 0;
   g.holder->resize(viewport()->width(), 0);
   frame->show();
   g.holder->show();
+}
+
+void FrameBar::chainAfterTitle(QWidget* title, QWidget* frame) {
+  // A frame made without a parent joins the window's Tab chain at its end,
+  // after the pages; Tab reaches its controls right under its title instead.
+  QList<QWidget*> controls;
+  for (QWidget* w = frame->nextInFocusChain(); w != frame && frame->isAncestorOf(w);
+       w = w->nextInFocusChain()) {
+    const bool proxyOfParent = w->parentWidget() && w->parentWidget()->focusProxy() == w;
+    if ((w->focusPolicy() & Qt::TabFocus) && !proxyOfParent) controls << w;
+  }
+  QWidget* previous = title;
+  for (QWidget* w : controls) {
+    QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
 }
 
 void FrameBar::destroyFrame(Group& g) {

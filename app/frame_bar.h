@@ -64,6 +64,7 @@ class FrameBar : public QScrollArea {
   };
 
   void openFrame(Group& g);
+  static void chainAfterTitle(QWidget* title, QWidget* frame);
   void destroyFrame(Group& g);
   void startAnimation();
   void finishAnimation();

@@ -6,7 +6,7 @@
 
 namespace tarvolin {
 
-FrameButton::FrameButton(QWidget* parent) : QToolButton(parent) {
+FrameButton::FrameButton(QWidget* parent) : FlatButton(parent) {
   setIconSize(QSize(kPictureSize, kPictureSize));
   setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   setAutoRaise(true);

@@ -3,11 +3,11 @@
 // after a 10-pixel margin, then the caption, 10 pixels after the picture,
 // aligned left. QToolButton itself keeps only 4 pixels between the two.
 
-#include <QToolButton>
+#include "flat_button.h"
 
 namespace tarvolin {
 
-class FrameButton : public QToolButton {
+class FrameButton : public FlatButton {
   Q_OBJECT
 
  public:

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "accessibility.h"
 #include "number_format.h"
 #include "system_locale.h"
 #include "theme.h"
@@ -12,6 +13,7 @@ namespace tarvolin {
 
 void PrepareApplication(QApplication& app) {
   ApplyTheme(app);
+  InstallAccessibility();
   SetDecimalSeparator(SystemDecimalSeparator().toStdString());
 }
 

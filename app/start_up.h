@@ -7,8 +7,9 @@ class QApplication;
 
 namespace tarvolin {
 
-// The process-wide set-up: fonts and theme, Qt's own Russian texts, the
-// decimal separator of the user's locale. Once per process.
+// The process-wide set-up: fonts and theme, Qt's own Russian texts, what
+// assistive technology reads, the decimal separator of the user's locale.
+// Once per process.
 void PrepareApplication(QApplication& app);
 
 // Creates the four windows in their order and shows the main window centred

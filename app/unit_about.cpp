@@ -101,6 +101,7 @@ Tfrm_about::Tfrm_about(QWidget* parent)
   bl->addWidget(sLabelFX2);
   rich_edit = tarvolin::MakeDocumentView(sPanel1, tarvolin::TahomaFont(13));
   rich_edit->setProperty("bibliography", true);
+  rich_edit->setAccessibleName(QStringLiteral("Список литературы"));
   rich_edit->setFixedSize(457, 113);
   bl->addWidget(rich_edit);
   l->addWidget(sPanel1);
@@ -117,8 +118,8 @@ Tfrm_about::Tfrm_about(QWidget* parent)
 void Tfrm_about::kos_btn_closeClick() { close(); }
 
 void Tfrm_about::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    event->ignore();
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    kos_btn_closeClick();
     return;
   }
   QDialog::keyPressEvent(event);

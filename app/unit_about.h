@@ -32,7 +32,7 @@ class Tfrm_about : public QDialog {
   void ShowBibliography();
 
  protected:
-  // No keyboard handling of its own: Escape does not close the window.
+  // Escape closes the window as "Закрыть" does; other keys as in a dialog.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

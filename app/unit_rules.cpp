@@ -1,6 +1,7 @@
 #include "unit_rules.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -25,6 +26,7 @@ Tfrm_rules::Tfrm_rules(QWidget* parent)
   defaultFont.setPixelSize(11);
   rich_edit = tarvolin::MakeDocumentView(this, defaultFont);
   rich_edit->setFixedHeight(257);
+  rich_edit->setAccessibleName(QStringLiteral("Сведения"));
   l->addWidget(rich_edit);
   // The text keeps the top edge; spare height goes between it and the button.
   l->addStretch(1);
@@ -40,6 +42,14 @@ Tfrm_rules::Tfrm_rules(QWidget* parent)
 }
 
 void Tfrm_rules::btn_closeClick() { close(); }
+
+void Tfrm_rules::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    btn_closeClick();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
 
 void Tfrm_rules::ShowModeless() {
   if (!placed_) {

@@ -19,6 +19,10 @@ class Tfrm_rules : public QWidget {
   // Shows the viewer without blocking the main window and brings it to front.
   void ShowModeless();
 
+ protected:
+  // Escape closes the viewer, as it closes a dialog.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   bool placed_ = false;
 };

@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "accessibility.h"
 #include "decimal_spin_edit.h"
 #include "page_parts.h"
 #include "scale_page.h"
@@ -149,6 +150,18 @@ const char* pictureName(IndicatorPicture p) {
   return "down";
 }
 
+const char* stateName(IndicatorPicture p) {
+  switch (p) {
+    case IndicatorPicture::Down:
+      return "ниже нормы";
+    case IndicatorPicture::Norm:
+      return "норма";
+    case IndicatorPicture::Up:
+      return "выше нормы";
+  }
+  return "ниже нормы";
+}
+
 }  // namespace
 
 AcidBaseGroup::AcidBaseGroup(QWidget* parent, const char* name, const QString& title,
@@ -246,6 +259,7 @@ void AcidBasePage::buildMainData(QWidget* parent) {
   kos_edit_01 = makeSpin(p, "kos_edit_01", 6, 8, 0.01, 4, kMainEditWidth);
   kos_image_04 = makeIndicator(p, "kos_image_04");
   kos_panel_04 = makeLabel(p, "kos_panel_04", QStringLiteral("[7,35 - 7,45]"));
+  kos_label_ph->setBuddy(kos_edit_01);
   g->addWidget(kos_label_ph, 0, 0);
   g->addWidget(kos_edit_01, 0, 1);
   g->addWidget(kos_image_04, 0, 2);
@@ -280,6 +294,7 @@ void AcidBasePage::buildMainData(QWidget* parent) {
     line.edit = makeSpin(p, line.editName, 0, line.maximum, 1, 4, kMainEditWidth);
     line.image = makeIndicator(p, line.imageName);
     line.reference = makeLabel(p, line.referenceName, utf8(line.referenceText));
+    line.label->setBuddy(line.edit);
     g->addWidget(line.label, row, 5);
     g->addWidget(line.edit, row, 6);
     g->addWidget(line.image, row, 7);
@@ -328,6 +343,10 @@ void AcidBasePage::buildAdditionalData(QWidget* parent) {
     f.value = makeValue(p, s.value);
     f.valueImage = makeIndicator(p, s.valueImage);
     f.reference = makeLabel(p, s.reference, utf8(s.referenceText));
+    // The row's caption is its "measured" radio; the field and the second
+    // radio are told apart by it.
+    f.edit->setAccessibleName(utf8(s.caption));
+    f.calculated->setAccessibleDescription(utf8(s.caption));
     rowGroups[i] = new QButtonGroup(this);
     rowGroups[i]->addButton(f.measured);
     rowGroups[i]->addButton(f.calculated);
@@ -401,6 +420,8 @@ void AcidBasePage::showIndicator(QLabel* image, IndicatorPicture picture) const 
                                                              : kos_img_down;
   image->setPixmap(source->pixmap());
   image->setProperty("indicator", QString::fromLatin1(pictureName(picture)));
+  // A screen reader reads the picture as its state.
+  image->setAccessibleName(QString::fromUtf8(stateName(picture)));
 }
 
 IndicatorPicture AcidBasePage::indicatorOf(const QLabel* image) {
@@ -441,7 +462,7 @@ AcidBaseView AcidBasePage::view() const {
 
 void AcidBasePage::showView(const AcidBaseView& v) {
   for (const TextBinding& b : kTexts)
-    (this->*b.label)->setText(QString::fromStdString(v.texts.*b.text));
+    ShowResultText(this->*b.label, QString::fromStdString(v.texts.*b.text));
   for (const PictureBinding& b : kPictures) showIndicator(this->*b.image, v.pictures.*b.picture);
 }
 

@@ -8,7 +8,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <span>
+#include <utility>
 
+#include "accessibility.h"
 #include "decimal_spin_edit.h"
 #include "page_parts.h"
 #include "scale_page.h"
@@ -324,6 +326,16 @@ DosesPage::DosesPage(QWidget* parent) : QWidget(parent) {
                       calc_edit_08,  calc_cmb_02,  calc_btn_clear, calc_btn_close};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
+  // What a screen reader names each input by.
+  const std::pair<QLabel*, QWidget*> captions[] = {
+      {calc_label_03, calc_edit_01}, {calc_label_04, calc_edit_02}, {calc_label_05, calc_edit_03},
+      {calc_label_06, calc_edit_04}, {calc_label_08, calc_edit_05}, {calc_label_10, calc_edit_06},
+      {calc_label_11, calc_edit_07}, {calc_label_14, calc_edit_08},
+  };
+  for (const auto& [caption, field] : captions) caption->setBuddy(field);
+  calc_cmb_01->setAccessibleName(calc_label_11->text() + QStringLiteral(", единицы"));
+  calc_cmb_02->setAccessibleName(calc_label_14->text() + QStringLiteral(", единицы"));
+
   calc_radio_01->setChecked(true);
   calc_radio_03->setChecked(true);
   showTexts(DosesClearTexts());
@@ -360,7 +372,7 @@ DosesTexts DosesPage::texts() const {
 void DosesPage::showTexts(const DosesTexts& texts) {
   for (const ResultBinding& r : kResults) {
     const QString text = QString::fromStdString(texts.*r.text);
-    if ((this->*r.panel)->text() != text) (this->*r.panel)->setText(text);
+    ShowResultText(this->*r.panel, text);
   }
 }
 

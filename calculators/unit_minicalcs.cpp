@@ -7,6 +7,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "accessibility.h"
+#include "flat_button.h"
 #include "integer_spin_edit.h"
 #include "minicalcs.h"
 #include "theme.h"
@@ -112,6 +114,8 @@ QComboBox* Tform_minicalcs::list(QFrame* b, const char* name, const std::string_
   for (int i = 0; i < count; ++i)
     c->addItem(QString::fromUtf8(items[i].data(), static_cast<int>(items[i].size())));
   c->setCurrentIndex(0);
+  // The first item names the list.
+  if (count > 0) c->setAccessibleName(c->itemText(0));
   c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   c->setMinimumContentsLength(8);
   grid->addWidget(c, row, 0, 1, 2);
@@ -129,7 +133,7 @@ QLabel* Tform_minicalcs::resultBar(QFrame* b, const char* name, const char* butt
   bar->setFont(tarvolin::TahomaFont(13, true));
   bar->setFixedHeight(30);
   bar->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  button = new QToolButton(bar);
+  button = new tarvolin::FlatButton(bar);
   button->setObjectName(QString::fromLatin1(buttonName));
   button->setProperty("pageButton", true);
   button->setText(QStringLiteral("Считать"));
@@ -137,8 +141,10 @@ QLabel* Tform_minicalcs::resultBar(QFrame* b, const char* name, const char* butt
   button->setIconSize(QSize(16, 16));
   button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   button->setAutoRaise(true);
-  button->setFocusPolicy(Qt::NoFocus);  // pressing it does not move the focus
   button->setCursor(Qt::PointingHandCursor);
+  // Five buttons read "Считать": each says which calculator it computes.
+  for (QLabel* title : b->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+    if (title->property("miniTitle").toBool()) button->setAccessibleDescription(title->text());
   auto* bl = new QHBoxLayout(bar);
   bl->setContentsMargins(6, 2, 2, 2);
   bl->addStretch(1);
@@ -149,24 +155,29 @@ QLabel* Tform_minicalcs::resultBar(QFrame* b, const char* name, const char* butt
 }
 
 void Tform_minicalcs::sSpeedButton1Click() {
-  sPanel2->setText(qs(tarvolin::MeanArterialPressure(sSpinEdit1->value(), sSpinEdit2->value())));
+  tarvolin::ShowResultText(
+      sPanel2, qs(tarvolin::MeanArterialPressure(sSpinEdit1->value(), sSpinEdit2->value())));
 }
 
 void Tform_minicalcs::sSpeedButton3Click() {
-  sPanel4->setText(qs(tarvolin::OxygenationIndex(sSpinEdit3->value(), sSpinEdit4->value())));
+  tarvolin::ShowResultText(
+      sPanel4, qs(tarvolin::OxygenationIndex(sSpinEdit3->value(), sSpinEdit4->value())));
 }
 
 void Tform_minicalcs::sSpeedButton2Click() {
-  sPanel8->setText(qs(tarvolin::MiniGlasgow(gcs_cmb_01->currentIndex(), gcs_cmb_02->currentIndex(),
-                                            gcs_cmb_03->currentIndex())));
+  tarvolin::ShowResultText(
+      sPanel8, qs(tarvolin::MiniGlasgow(gcs_cmb_01->currentIndex(), gcs_cmb_02->currentIndex(),
+                                        gcs_cmb_03->currentIndex())));
 }
 
 void Tform_minicalcs::sSpeedButton4Click() {
-  sPanel11->setText(qs(tarvolin::AdjustedHeartRate(sSpinEdit5->value(), sSpinEdit6->value(),
-                                                   sSpinEdit7->value(), sSpinEdit11->value())));
+  tarvolin::ShowResultText(
+      sPanel11, qs(tarvolin::AdjustedHeartRate(sSpinEdit5->value(), sSpinEdit6->value(),
+                                               sSpinEdit7->value(), sSpinEdit11->value())));
 }
 
 void Tform_minicalcs::sSpeedButton5Click() {
-  sPanel14->setText(qs(tarvolin::AlveolarArterialGradient(sSpinEdit10->value(), sSpinEdit9->value(),
-                                                          sSpinEdit8->value())));
+  tarvolin::ShowResultText(
+      sPanel14, qs(tarvolin::AlveolarArterialGradient(sSpinEdit10->value(), sSpinEdit9->value(),
+                                                      sSpinEdit8->value())));
 }

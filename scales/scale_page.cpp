@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "accessibility.h"
+#include "flat_button.h"
 #include "grouped_combo_box.h"
 #include "page_parts.h"
 #include "theme.h"
@@ -16,7 +18,7 @@ namespace tarvolin {
 
 QToolButton* MakePageButton(QWidget* parent, const char* name, const QString& text,
                             const QString& picture) {
-  auto* b = new QToolButton(parent);
+  auto* b = new FlatButton(parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setProperty("pageButton", true);
   b->setText(text);
@@ -220,9 +222,9 @@ std::vector<int> ScalePage::indices() const {
 
 void ScalePage::show(const ScaleResult& result) {
   for (size_t i = 0; i < points_.size() && i < result.pointsTexts.size(); ++i)
-    points_[i]->setText(QString::fromStdString(result.pointsTexts[i]));
+    ShowResultText(points_[i], QString::fromStdString(result.pointsTexts[i]));
   for (size_t i = 0; i < results_.size() && i < result.resultTexts.size(); ++i)
-    results_[i]->setText(QString::fromStdString(result.resultTexts[i]));
+    ShowResultText(results_[i], QString::fromStdString(result.resultTexts[i]));
 }
 
 void ScalePage::resetLists() {

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShowEvent>
 #include <QToolButton>
@@ -56,6 +57,9 @@ Tfrm_apacheII_correct::Tfrm_apacheII_correct(QWidget* parent)
   // Any mouse click in the tree picks, also one on an expand box or on the
   // empty part: the selection is settled by the press before the release.
   sTreeView1->viewport()->installEventFilter(this);
+  // Enter picks the current node as a click does; moving it picks nothing.
+  sTreeView1->installEventFilter(this);
+  sTreeView1->setAccessibleName(QStringLiteral("Диагностическая категория"));
   connect(sTreeView1, &QTreeWidget::itemCollapsed, this,
           &Tfrm_apacheII_correct::selectVisibleAncestor);
   l->addWidget(sTreeView1);
@@ -151,6 +155,13 @@ void Tfrm_apacheII_correct::selectVisibleAncestor() {
 
 bool Tfrm_apacheII_correct::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (watched == sTreeView1 && type == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      sTreeView1Click();
+      return true;
+    }
+  }
   if (watched != sTreeView1->viewport() ||
       (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
        type != QEvent::MouseButtonDblClick))

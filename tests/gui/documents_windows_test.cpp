@@ -137,11 +137,13 @@ TEST_F(AboutTest, AboutShowsTheBibliographyOnceFromItsFirstEntryAndIsModal) {
     EXPECT_EQ(frm_about->rich_edit->verticalScrollBar()->value(), 0);
     // The main window takes no input while the About window is open.
     EXPECT_EQ(QApplication::activeModalWidget(), frm_about);
-    // The window has no keyboard handling of its own: Escape keeps it open.
-    QTest::keyClick(frm_about, Qt::Key_Escape);
-    EXPECT_TRUE(frm_about->isVisible());
-    QTest::mouseClick(frm_about->kos_btn_close, Qt::LeftButton);
+    // Closed once by Escape, as a dialog is, and once by "Закрыть".
+    if (round == 0)
+      QTest::keyClick(frm_about, Qt::Key_Escape);
+    else
+      QTest::mouseClick(frm_about->kos_btn_close, Qt::LeftButton);
     EXPECT_FALSE(frm_about->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
   EXPECT_EQ(frm_about->kos_label_01->text(), "О программе...");
   EXPECT_EQ(frm_about->sLabelFX1->text(), "[автор]");
