@@ -3,6 +3,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
+WINDOWS_BUILD ?= build-windows
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 ROUNDS     ?= 21
@@ -58,6 +59,22 @@ fuzz: deps
 
 screenshots: build
 	LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/tarvolin_screenshots $(BUILD)/screenshots
+
+# The core and its tests built for Windows (MinGW-w64) and run under Wine, in
+# a Wine prefix of their own inside the build folder, without a display.
+test-windows:
+	@sh tools/install-deps.sh windows
+	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVOLIN_GUI=OFF \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	cd $(WINDOWS_BUILD) && env -u DISPLAY -u WAYLAND_DISPLAY \
+	  WINEPREFIX=$(CURDIR)/$(WINDOWS_BUILD)/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
+	  ctest --output-on-failure
+
+.PHONY: test-windows clean-windows
+clean: clean-windows
+clean-windows:
+	rm -rf $(WINDOWS_BUILD)
 
 package: build
 	cd $(BUILD) && cpack -G DEB

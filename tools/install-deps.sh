@@ -10,6 +10,12 @@ clang libclang-rt-dev \
 fonts-wine fonts-dejavu-core fontconfig \
 xvfb xauth python3"
 
+# make test-windows: the MinGW-w64 cross compiler, Wine and GoogleTest's
+# sources, needed by no other target.
+if [ "${1:-}" = windows ]; then
+  PACKAGES="cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 googletest"
+fi
+
 missing=""
 for p in $PACKAGES; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "multiply_add.h"
 #include "number_format.h"
 
 namespace tarvolin {
@@ -13,25 +14,11 @@ constexpr std::string_view kErr = "err";
 // range could bring a value that is no number.
 std::string fixed(double v) { return std::isfinite(v) ? FloatToFixed(v) : std::string(kErr); }
 
-// Exact in 64 bits while that holds; a field holds up to 18 typed digits, so
-// a product or sum can pass 2^63 and is then made in long double instead of
-// overflowing.
-double product(std::int64_t a, std::int64_t b) {
-  std::int64_t r = 0;
-  if (!__builtin_mul_overflow(a, b, &r)) return static_cast<double>(r);
-  return static_cast<double>(static_cast<long double>(a) * static_cast<long double>(b));
-}
+double product(std::int64_t a, std::int64_t b) { return MultiplyAdd(a, b, 0); }
 
 // systolic + 2 x diastolic.
 double pressureSum(std::int64_t systolic, std::int64_t diastolic) {
-  std::int64_t twice = 0;
-  std::int64_t sum = 0;
-  if (!__builtin_mul_overflow(diastolic, std::int64_t{2}, &twice) &&
-      !__builtin_add_overflow(systolic, twice, &sum)) {
-    return static_cast<double>(sum);
-  }
-  return static_cast<double>(static_cast<long double>(systolic) +
-                             2.0L * static_cast<long double>(diastolic));
+  return MultiplyAdd(diastolic, 2, systolic);
 }
 
 }  // namespace

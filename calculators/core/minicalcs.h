@@ -1,8 +1,8 @@
 #pragma once
 // The five pocket calculators of the mini-calculator frame. Each takes the
 // values of its block's fields (any value an integer field holds: sums and
-// products are exact in 64 bits and made in long double past that, so they
-// cannot overflow) and gives the text of its result bar.
+// products are made exactly, see multiply_add.h, so they cannot overflow)
+// and gives the text of its result bar.
 
 #include <array>
 #include <cstdint>
