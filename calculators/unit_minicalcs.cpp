@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "icon_cache.h"
 #include "integer_spin_edit.h"
 #include "minicalcs.h"
 #include "theme.h"
@@ -133,7 +134,7 @@ QLabel* Tform_minicalcs::resultBar(QFrame* b, const char* name, const char* butt
   button->setObjectName(QString::fromLatin1(buttonName));
   button->setProperty("pageButton", true);
   button->setText(QStringLiteral("Считать"));
-  button->setIcon(QIcon(tarvolin::IconPath(QStringLiteral("calculator"))));
+  button->setIcon(tarvolin::SharedIcon(QStringLiteral("calculator")));
   button->setIconSize(QSize(16, 16));
   button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   button->setAutoRaise(true);
