@@ -27,7 +27,15 @@ Tfrm_about::Tfrm_about(QWidget* parent)
   setFixedSize(688, 358);
   setModal(true);
   setWindowModality(Qt::ApplicationModal);
+}
 
+void Tfrm_about::setVisible(bool visible) {
+  if (visible) ensureContent();
+  QDialog::setVisible(visible);
+}
+
+void Tfrm_about::ensureContent() {
+  if (kos_btn_close) return;
   auto* l = new QVBoxLayout(this);
   l->setContentsMargins(6, 6, 6, 6);
   l->setSpacing(4);
@@ -126,6 +134,7 @@ void Tfrm_about::keyPressEvent(QKeyEvent* event) {
 }
 
 void Tfrm_about::ShowBibliography() {
+  ensureContent();
   tarvolin::LoadDocument(kBibliography, *rich_edit);
   if (!placed_) {
     tarvolin::CenterOnScreen(*this);

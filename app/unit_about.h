@@ -14,27 +14,31 @@ class Tfrm_about : public QDialog {
  public:
   explicit Tfrm_about(QWidget* parent = nullptr);
 
-  QFrame* kos_panel_01;
-  QLabel* kos_label_01;
-  QFrame* kos_panel_02;
-  QLabel* Image1;
-  QLabel* sLabelFX1;
-  QLabel* sLabel1;
-  QFrame* sPanel3;
-  QFrame* sPanel1;
-  QLabel* Image2;
-  QLabel* sLabelFX2;
-  QTextBrowser* rich_edit;
-  QToolButton* kos_btn_close;
+  // The window's content is built when it is first shown; null until then.
+  QFrame* kos_panel_01 = nullptr;
+  QLabel* kos_label_01 = nullptr;
+  QFrame* kos_panel_02 = nullptr;
+  QLabel* Image1 = nullptr;
+  QLabel* sLabelFX1 = nullptr;
+  QLabel* sLabel1 = nullptr;
+  QFrame* sPanel3 = nullptr;
+  QFrame* sPanel1 = nullptr;
+  QLabel* Image2 = nullptr;
+  QLabel* sLabelFX2 = nullptr;
+  QTextBrowser* rich_edit = nullptr;
+  QToolButton* kos_btn_close = nullptr;
 
   void kos_btn_closeClick();
   // Reloads the bibliography from its start and shows the window modally.
   void ShowBibliography();
+  // Builds the content before the window is first shown, however it is shown.
+  void setVisible(bool visible) override;
 
  protected:
   // Escape closes the window as "Закрыть" does; other keys as in a dialog.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void ensureContent();
   bool placed_ = false;
 };

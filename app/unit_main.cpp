@@ -13,6 +13,7 @@
 
 #include "frame_bar.h"
 #include "gcs_page.h"
+#include "icon_cache.h"
 #include "page_parts.h"
 #include "reference_document.h"
 #include "scale_page.h"
@@ -109,7 +110,7 @@ Tfrm_main::Tfrm_main(QWidget* parent)
                           Qt::CustomizeWindowHint) {
   setObjectName(QStringLiteral("frm_main"));
   setWindowTitle(QStringLiteral("Tarvolin"));
-  setWindowIcon(QIcon(tarvolin::IconPath(QStringLiteral("app_icon"))));
+  setWindowIcon(tarvolin::SharedIcon(QStringLiteral("app_icon")));
   setFont(tarvolin::TahomaFont(13));
   resize(1015, 509);
 
@@ -120,20 +121,20 @@ Tfrm_main::Tfrm_main(QWidget* parent)
   frame_bar = new FrameBar(this);
   frame_bar->setObjectName(QStringLiteral("frame_bar"));
   frame_bar->setFixedWidth(217);
-  frame_bar->addGroup(QStringLiteral("Шкалы"),
-                      QIcon(tarvolin::IconPath(QStringLiteral("bar_chart"))), [this] {
+  frame_bar->addGroup(QStringLiteral("Шкалы"), tarvolin::SharedIcon(QStringLiteral("bar_chart")),
+                      [this] {
                         QWidget* f = nullptr;
                         frame_barItems0CreateFrame(f);
                         return f;
                       });
-  frame_bar->addGroup(QStringLiteral("Разное"),
-                      QIcon(tarvolin::IconPath(QStringLiteral("handheld"))), [this] {
+  frame_bar->addGroup(QStringLiteral("Разное"), tarvolin::SharedIcon(QStringLiteral("handheld")),
+                      [this] {
                         QWidget* f = nullptr;
                         frame_barItems1CreateFrame(f);
                         return f;
                       });
   frame_bar->addGroup(QStringLiteral("Мини-калькуляторы"),
-                      QIcon(tarvolin::IconPath(QStringLiteral("calculator"))), [this] {
+                      tarvolin::SharedIcon(QStringLiteral("calculator")), [this] {
                         QWidget* f = nullptr;
                         frame_barItems2CreateFrame(f);
                         return f;

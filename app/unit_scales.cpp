@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "frame_button.h"
+#include "icon_cache.h"
 #include "theme.h"
 #include "unit_main.h"
 
@@ -13,7 +14,7 @@ QToolButton* MakeFrameButton(QWidget* parent, const char* name, const QString& t
   b->setObjectName(QString::fromLatin1(name));
   b->setProperty("frameButton", true);
   b->setText(text);
-  b->setIcon(QIcon(tarvolin::IconPath(picture)));
+  b->setIcon(tarvolin::SharedIcon(picture));
   b->setFixedHeight(41);
   b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   b->setCursor(Qt::PointingHandCursor);

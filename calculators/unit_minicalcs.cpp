@@ -9,6 +9,7 @@
 
 #include "accessibility.h"
 #include "flat_button.h"
+#include "icon_cache.h"
 #include "integer_spin_edit.h"
 #include "minicalcs.h"
 #include "theme.h"
@@ -137,7 +138,7 @@ QLabel* Tform_minicalcs::resultBar(QFrame* b, const char* name, const char* butt
   button->setObjectName(QString::fromLatin1(buttonName));
   button->setProperty("pageButton", true);
   button->setText(QStringLiteral("Считать"));
-  button->setIcon(QIcon(tarvolin::IconPath(QStringLiteral("calculator"))));
+  button->setIcon(tarvolin::SharedIcon(QStringLiteral("calculator")));
   button->setIconSize(QSize(16, 16));
   button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   button->setAutoRaise(true);

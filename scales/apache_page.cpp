@@ -13,6 +13,7 @@
 #include "apache.h"
 #include "button_edit.h"
 #include "grouped_combo_box.h"
+#include "icon_cache.h"
 #include "page_parts.h"
 #include "theme.h"
 #include "unit_apacheII_correct.h"
@@ -231,7 +232,7 @@ QFrame* ApachePage::buildCorrectionCell() {
   apacheII_cmb_15 = new ButtonEdit(panel);
   apacheII_cmb_15->setObjectName(QStringLiteral("apacheII_cmb_15"));
   apacheII_cmb_15->setProperty("correctionEdit", true);
-  apacheII_cmb_15->setButtonIcon(QIcon(IconPath(QStringLiteral("analysis"))));
+  apacheII_cmb_15->setButtonIcon(SharedIcon(QStringLiteral("analysis")));
   apacheII_cmb_15->setTypedMaxLength(kTypedCorrectionLength);
   apacheII_cmb_15->setText(QStringLiteral("0"));
   apacheII_cmb_15->setMinimumHeight(24);

@@ -11,6 +11,7 @@
 #include "accessibility.h"
 #include "flat_button.h"
 #include "grouped_combo_box.h"
+#include "icon_cache.h"
 #include "page_parts.h"
 #include "theme.h"
 
@@ -22,7 +23,7 @@ QToolButton* MakePageButton(QWidget* parent, const char* name, const QString& te
   b->setObjectName(QString::fromLatin1(name));
   b->setProperty("pageButton", true);
   b->setText(text);
-  b->setIcon(QIcon(IconPath(picture)));
+  b->setIcon(SharedIcon(picture));
   b->setIconSize(QSize(32, 32));
   b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   b->setAutoRaise(true);
@@ -34,7 +35,7 @@ QToolButton* MakePageButton(QWidget* parent, const char* name, const QString& te
 QLabel* MakePicture(QWidget* parent, const char* name, const QString& picture, int size) {
   auto* l = new QLabel(parent);
   if (name) l->setObjectName(QString::fromLatin1(name));
-  l->setPixmap(QIcon(IconPath(picture)).pixmap(size, size));
+  l->setPixmap(SharedPixmap(picture, size));
   l->setFixedSize(size, size);
   return l;
 }
@@ -132,8 +133,8 @@ QWidget* ScalePage::buildRow(const ScaleList& list, const ScaleRowSpec& spec, bo
   if (list.grouped) {
     // Headings carry the list's icon; their value items stand indented.
     auto* grouped = new GroupedComboBox(panel);
-    const QIcon headingIcon(
-        IconPath(QString::fromLatin1(spec.headingPicture ? spec.headingPicture : "")));
+    const QIcon& headingIcon =
+        SharedIcon(QString::fromLatin1(spec.headingPicture ? spec.headingPicture : ""));
     for (const ScaleItem& item : list.items) {
       const QString text = QString::fromUtf8(item.text.data(), item.text.size());
       switch (item.kind) {

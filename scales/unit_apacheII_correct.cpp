@@ -35,7 +35,15 @@ Tfrm_apacheII_correct::Tfrm_apacheII_correct(QWidget* parent)
   setWindowTitle(QStringLiteral("Корректировочный индекс"));
   setFont(tarvolin::TahomaFont(13));
   setFixedSize(615, 302);
+}
 
+void Tfrm_apacheII_correct::setVisible(bool visible) {
+  if (visible) ensureContent();
+  QWidget::setVisible(visible);
+}
+
+void Tfrm_apacheII_correct::ensureContent() {
+  if (sTreeView1) return;
   auto* l = new QVBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 0);
   l->setSpacing(0);

@@ -17,10 +17,12 @@ class Tfrm_apacheII_correct : public QWidget {
  public:
   explicit Tfrm_apacheII_correct(QWidget* parent = nullptr);
 
-  QTreeWidget* sTreeView1;
-  QToolButton* sSpeedButton1;
-  QToolButton* sSpeedButton2;
-  QToolButton* sSpeedButton3;
+  // The tree and the buttons are built when the window is first shown; null
+  // until then.
+  QTreeWidget* sTreeView1 = nullptr;
+  QToolButton* sSpeedButton1 = nullptr;
+  QToolButton* sSpeedButton2 = nullptr;
+  QToolButton* sSpeedButton3 = nullptr;
 
   // Every mouse click in the tree: the selected node's weight into the page.
   void sTreeView1Click();
@@ -28,6 +30,8 @@ class Tfrm_apacheII_correct : public QWidget {
   void sSpeedButton2Click();
   void sSpeedButton3Click();
   void FormShow();
+  // Builds the content before the window is first shown, however it is shown.
+  void setVisible(bool visible) override;
 
   // The absolute (pre-order) index a tree item stands for, -1 for none.
   static int NodeIndex(const QTreeWidgetItem* item);
@@ -39,6 +43,7 @@ class Tfrm_apacheII_correct : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void ensureContent();
   void buildTree();
   void collapseTree();
   // Like the native tree, a collapse that hides the selected node selects

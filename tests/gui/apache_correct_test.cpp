@@ -103,6 +103,7 @@ TEST_F(ApacheCorrectTest, WindowIsAFixedTopmostToolWindow) {
 TEST_F(ApacheCorrectTest, TreeHoldsTheNodesInPreOrderWithTheirIndices) {
   const auto nodes = tarvolin::CorrectionNodes();
   ASSERT_EQ(nodes.size(), 83u);
+  openDialog();
   ASSERT_EQ(tree()->topLevelItemCount(), 2);
   EXPECT_EQ(tree()->topLevelItem(0)->text(0), "Неоперированные пациенты");
   EXPECT_EQ(tree()->topLevelItem(1)->text(0), "Послеоперационные пациенты");

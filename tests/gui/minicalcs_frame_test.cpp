@@ -129,4 +129,16 @@ TEST_F(MiniCalcsTest, ReopeningTheGroupShowsAFreshFrame) {
   EXPECT_EQ(in<QLabel>("sPanel2")->text(), "");
 }
 
+TEST_F(MiniCalcsTest, AReopenedFrameSharesTheIconsOfTheFirst) {
+  // Each opening builds a new frame; its pictures must come from the one
+  // shared icon per name, or every opening parses and caches them anew.
+  const qint64 first = in<QToolButton>("sSpeedButton1")->icon().cacheKey();
+  clickTitle(2);
+  clickTitle(2);
+  frame_ = qobject_cast<Tform_minicalcs*>(bar()->frame(2));
+  ASSERT_NE(frame_, nullptr);
+  EXPECT_EQ(in<QToolButton>("sSpeedButton1")->icon().cacheKey(), first);
+  EXPECT_EQ(in<QToolButton>("sSpeedButton2")->icon().cacheKey(), first);
+}
+
 }  // namespace
