@@ -14,6 +14,7 @@
 #include "button_edit.h"
 #include "grouped_combo_box.h"
 #include "page_parts.h"
+#include "scale_record.h"
 #include "theme.h"
 #include "unit_apacheII_correct.h"
 #include "unit_main.h"
@@ -247,6 +248,11 @@ QFrame* ApachePage::buildCorrectionCell() {
   l->addWidget(apacheII_cmb_15, 1, 1);
   l->setColumnStretch(1, 1);
   return panel;
+}
+
+AssessmentRecord ApachePage::record(RecordTime time) const {
+  return ApacheRecord(title(), indices(), apacheII_cmb_15->text().toStdString(), shownTexts(),
+                      time);
 }
 
 bool ApachePage::event(QEvent* event) {
