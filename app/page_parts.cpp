@@ -39,4 +39,18 @@ QFrame* MakeHeaderPanel(QWidget* parent, const char* panelName, const char* abbr
   return panel;
 }
 
+void MakeSelectable(QLabel* label) {
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  label->setFocusPolicy(Qt::NoFocus);
+}
+
+HeaderTexts HeaderTextsOf(const QLabel* abbreviation, const QLabel* description) {
+  HeaderTexts h;
+  h.abbreviation = abbreviation->text().toStdString();
+  const QStringList lines = description->text().split(QLatin1Char('\n'));
+  h.line1 = lines.value(0).toStdString();
+  h.line2 = lines.value(1).toStdString();
+  return h;
+}
+
 }  // namespace tarvolin

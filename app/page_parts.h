@@ -5,6 +5,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QString>
+#include <string>
+
+#include "assessment_record.h"
 
 namespace tarvolin {
 
@@ -22,5 +25,19 @@ QLabel* MakeEffectLabel(QWidget* parent, const char* name, const QString& text, 
 QFrame* MakeHeaderPanel(QWidget* parent, const char* panelName, const char* abbrName,
                         const char* descName, const QString& abbreviation, const QString& line1,
                         const QString& line2);
+
+// A result label whose text can be selected with the mouse and copied from
+// its own menu. It takes no focus: a click on it must not take the focus from
+// a field, which limits its number when it loses the focus.
+void MakeSelectable(QLabel* label);
+
+// The header's abbreviation and its two description lines, for a record.
+struct HeaderTexts {
+  std::string abbreviation;
+  std::string line1;
+  std::string line2;
+  RecordTitle title() const { return {abbreviation, line1, line2}; }
+};
+HeaderTexts HeaderTextsOf(const QLabel* abbreviation, const QLabel* description);
 
 }  // namespace tarvolin

@@ -14,8 +14,10 @@
 #include <utility>
 
 #include "accessibility.h"
+#include "calculator_records.h"
 #include "decimal_spin_edit.h"
 #include "page_parts.h"
+#include "record_menu.h"
 #include "scale_page.h"
 #include "theme.h"
 #include "unit_main.h"
@@ -51,6 +53,7 @@ QLabel* makeValue(QWidget* parent, const char* name) {
   l->setProperty("kosValue", true);
   l->setAlignment(Qt::AlignCenter);
   l->setFixedSize(kValueWidth, 24);
+  MakeSelectable(l);
   return l;
 }
 
@@ -232,6 +235,7 @@ AcidBasePage::AcidBasePage(QWidget* parent) : QWidget(parent) {
 
   for (const PictureBinding& b : kPictures) showIndicator(this->*b.image, IndicatorPicture::Down);
   orderTabs();
+  InstallRecordMenu(this, [this](RecordTime time) { return record(time); });
 }
 
 void AcidBasePage::buildSample(QWidget* parent) {
@@ -375,6 +379,7 @@ void AcidBasePage::buildAnalysis(QWidget* parent) {
   kos_panel_res->setFont(TahomaFont(13, true));
   kos_panel_res->setWordWrap(true);
   kos_panel_res->setMinimumHeight(18);
+  MakeSelectable(kos_panel_res);
   g->addWidget(kos_panel_res, 0, 0, 1, 7);
 
   kos_label_mass = makeLabel(p, "kos_label_mass", utf8("Масса тела, кг"));
@@ -458,6 +463,17 @@ AcidBaseView AcidBasePage::view() const {
   for (const TextBinding& b : kTexts) v.texts.*b.text = (this->*b.label)->text().toStdString();
   for (const PictureBinding& b : kPictures) v.pictures.*b.picture = indicatorOf(this->*b.image);
   return v;
+}
+
+AssessmentRecord AcidBasePage::record(RecordTime time) const {
+  std::array<std::string, 10> fieldTexts;
+  const DecimalSpinEdit* const fields[] = {kos_edit_01, kos_edit_02, kos_edit_03, kos_edit_04,
+                                           kos_edit_06, kos_edit_07, kos_edit_08, kos_edit_09,
+                                           kos_edit_10, kos_edit_11};
+  for (size_t i = 0; i < fieldTexts.size(); ++i) fieldTexts[i] = fields[i]->text().toStdString();
+  const HeaderTexts header = HeaderTextsOf(NamedChild<QLabel>(kos_panel_01, "kos_label_abbr"),
+                                           NamedChild<QLabel>(kos_panel_01, "kos_label_desc"));
+  return AcidBaseRecord(header.title(), inputs(), fieldTexts, view(), time);
 }
 
 void AcidBasePage::showView(const AcidBaseView& v) {

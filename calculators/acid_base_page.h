@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "acid_base.h"
+#include "assessment_record.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -141,6 +142,9 @@ class AcidBasePage : public QWidget {
   AcidBaseInputs inputs() const;
   AcidBaseView view() const;
   void showView(const AcidBaseView& view);
+
+  // What the page shows now, as a record for the chart.
+  AssessmentRecord record(RecordTime time) const;
 
  private:
   void buildSample(QWidget* parent);

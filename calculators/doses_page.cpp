@@ -11,8 +11,10 @@
 #include <utility>
 
 #include "accessibility.h"
+#include "calculator_records.h"
 #include "decimal_spin_edit.h"
 #include "page_parts.h"
+#include "record_menu.h"
 #include "scale_page.h"
 #include "theme.h"
 #include "unit_main.h"
@@ -137,6 +139,7 @@ QLabel* makeResult(QFrame* group, const char* name) {
   l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   l->setMinimumWidth(kResultMinWidth);
   l->setFixedHeight(kRowHeight);
+  MakeSelectable(l);
   return l;
 }
 
@@ -339,6 +342,8 @@ DosesPage::DosesPage(QWidget* parent) : QWidget(parent) {
   calc_radio_01->setChecked(true);
   calc_radio_03->setChecked(true);
   showTexts(DosesClearTexts());
+
+  InstallRecordMenu(this, [this](RecordTime time) { return record(time); });
 }
 
 std::array<DecimalSpinEdit*, 8> DosesPage::fields() const {
@@ -367,6 +372,13 @@ DosesTexts DosesPage::texts() const {
   DosesTexts t;
   for (const ResultBinding& r : kResults) t.*r.text = (this->*r.panel)->text().toStdString();
   return t;
+}
+
+AssessmentRecord DosesPage::record(RecordTime time) const {
+  std::array<std::string, 8> fieldTexts;
+  for (size_t i = 0; i < fieldTexts.size(); ++i) fieldTexts[i] = fields()[i]->text().toStdString();
+  return DosesRecord(HeaderTextsOf(calc_label_01, calc_label_02).title(), inputs(), fieldTexts,
+                     texts(), time);
 }
 
 void DosesPage::showTexts(const DosesTexts& texts) {

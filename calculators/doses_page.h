@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 
+#include "assessment_record.h"
 #include "doses.h"
 
 class QComboBox;
@@ -118,6 +119,9 @@ class DosesPage : public QWidget {
   // The texts the result panels show now, and writing them.
   DosesTexts texts() const;
   void showTexts(const DosesTexts& texts);
+
+  // What the page shows now, as a record for the chart.
+  AssessmentRecord record(RecordTime time) const;
 };
 
 }  // namespace tarvolin

@@ -12,6 +12,8 @@
 #include "icon_cache.h"
 #include "integer_spin_edit.h"
 #include "minicalcs.h"
+#include "page_parts.h"
+#include "record_menu.h"
 #include "theme.h"
 
 namespace {
@@ -66,6 +68,33 @@ Tform_minicalcs::Tform_minicalcs(QWidget* parent) : QWidget(parent) {
   connect(sSpeedButton2, &QToolButton::clicked, this, &Tform_minicalcs::sSpeedButton2Click);
   connect(sSpeedButton4, &QToolButton::clicked, this, &Tform_minicalcs::sSpeedButton4Click);
   connect(sSpeedButton5, &QToolButton::clicked, this, &Tform_minicalcs::sSpeedButton5Click);
+
+  QFrame* const frames[] = {sPanel1, sPanel3, sPanel7, sPanel10, sPanel13};
+  for (int i = 0; i < static_cast<int>(std::size(frames)); ++i) {
+    tarvolin::InstallRecordMenu(
+        frames[i], [this, i](tarvolin::RecordTime time) { return blockRecord(i, time); });
+  }
+}
+
+std::vector<tarvolin::MiniCalcInput> Tform_minicalcs::currentInputs(const Block& b) const {
+  std::vector<tarvolin::MiniCalcInput> out;
+  for (const auto& [caption, field] : b.fields)
+    out.push_back({caption->text().toStdString(), field->text().toStdString()});
+  for (const QComboBox* c : b.lists) {
+    // Item 0 is the list's heading: its caption, and no answer while chosen.
+    out.push_back({c->itemText(0).toStdString(),
+                   c->currentIndex() > 0 ? c->currentText().toStdString() : std::string(), true});
+  }
+  return out;
+}
+
+tarvolin::AssessmentRecord Tform_minicalcs::blockRecord(int index,
+                                                        tarvolin::RecordTime time) const {
+  const Block& b = blocks_.at(static_cast<size_t>(index));
+  const std::string result = b.result->text().toStdString();
+  const std::vector<tarvolin::MiniCalcInput> inputs =
+      result.empty() ? currentInputs(b) : b.computedWith;
+  return tarvolin::MiniCalcRecord(b.title->text().toStdString(), inputs, result, time);
 }
 
 QFrame* Tform_minicalcs::block(const char* name, const char* titleName, const QString& title,
@@ -83,6 +112,9 @@ QFrame* Tform_minicalcs::block(const char* name, const char* titleName, const QS
   titleBar->setFont(tarvolin::TahomaFont(13, true));
   titleBar->setFixedHeight(24);
   l->addWidget(titleBar, 0, 0, 1, 2);
+  Block entry;
+  entry.title = titleBar;
+  blocks_.push_back(std::move(entry));
   return b;
 }
 
@@ -102,6 +134,7 @@ tarvolin::IntegerSpinEdit* Tform_minicalcs::field(QFrame* b, const char* name, c
   grid->addWidget(caption, row, 0);
   grid->addWidget(f, row, 1, Qt::AlignRight);
   grid->setColumnStretch(0, 1);
+  blocks_.back().fields.emplace_back(caption, f);
   return f;
 }
 
@@ -120,6 +153,7 @@ QComboBox* Tform_minicalcs::list(QFrame* b, const char* name, const std::string_
   c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   c->setMinimumContentsLength(8);
   grid->addWidget(c, row, 0, 1, 2);
+  blocks_.back().lists.push_back(c);
   return c;
 }
 
@@ -152,6 +186,11 @@ QLabel* Tform_minicalcs::resultBar(QFrame* b, const char* name, const char* butt
   bl->addWidget(button);
   bar->setContentsMargins(6, 0, button->sizeHint().width() + 4, 0);
   grid->addWidget(bar, row, 0, 1, 2);
+  tarvolin::MakeSelectable(bar);
+  blocks_.back().result = bar;
+  // A result goes into a record with the inputs it was computed from.
+  connect(button, &QToolButton::clicked, this,
+          [this, i = blocks_.size() - 1] { blocks_[i].computedWith = currentInputs(blocks_[i]); });
   return bar;
 }
 

@@ -5,6 +5,10 @@
 // navigation bar creates it.
 
 #include <QWidget>
+#include <vector>
+
+#include "assessment_record.h"
+#include "calculator_records.h"
 
 class QComboBox;
 class QFrame;
@@ -67,7 +71,22 @@ class Tform_minicalcs : public QWidget {
   void sSpeedButton4Click();
   void sSpeedButton5Click();
 
+  // The record of block 0..4 (top to bottom): the inputs its result was
+  // computed from (the current ones before its first computation) and the
+  // text of its result bar.
+  tarvolin::AssessmentRecord blockRecord(int block, tarvolin::RecordTime time) const;
+
  private:
+  struct Block {
+    QLabel* title = nullptr;
+    QLabel* result = nullptr;
+    std::vector<std::pair<QLabel*, tarvolin::IntegerSpinEdit*>> fields;
+    std::vector<QComboBox*> lists;
+    std::vector<tarvolin::MiniCalcInput> computedWith;
+  };
+  std::vector<tarvolin::MiniCalcInput> currentInputs(const Block& block) const;
+  std::vector<Block> blocks_;
+
   QFrame* block(const char* name, const char* titleName, const QString& title, QLabel*& titleBar);
   tarvolin::IntegerSpinEdit* field(QFrame* block, const char* name, const QString& label,
                                    qint64 minimum, qint64 maximum);

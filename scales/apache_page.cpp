@@ -15,6 +15,7 @@
 #include "grouped_combo_box.h"
 #include "icon_cache.h"
 #include "page_parts.h"
+#include "scale_record.h"
 #include "theme.h"
 #include "unit_apacheII_correct.h"
 #include "unit_main.h"
@@ -248,6 +249,11 @@ QFrame* ApachePage::buildCorrectionCell() {
   l->addWidget(apacheII_cmb_15, 1, 1);
   l->setColumnStretch(1, 1);
   return panel;
+}
+
+AssessmentRecord ApachePage::record(RecordTime time) const {
+  return ApacheRecord(title(), indices(), apacheII_cmb_15->text().toStdString(), shownTexts(),
+                      time);
 }
 
 bool ApachePage::event(QEvent* event) {

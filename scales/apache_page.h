@@ -130,6 +130,8 @@ class ApachePage : public ScalePage {
   QToolButton* apacheII_btn_rules;
   QToolButton* apacheII_btn_close;
 
+  AssessmentRecord record(RecordTime time) const override;
+
  protected:
   bool event(QEvent* event) override;
 

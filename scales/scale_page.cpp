@@ -13,6 +13,8 @@
 #include "grouped_combo_box.h"
 #include "icon_cache.h"
 #include "page_parts.h"
+#include "record_menu.h"
+#include "scale_record.h"
 #include "theme.h"
 
 namespace tarvolin {
@@ -40,7 +42,12 @@ QLabel* MakePicture(QWidget* parent, const char* name, const QString& picture, i
   return l;
 }
 
-ScalePage::ScalePage(const ScalePageSpec& spec, QWidget* parent) : QWidget(parent) {
+ScalePage::ScalePage(const ScalePageSpec& spec, QWidget* parent)
+    : QWidget(parent),
+      abbreviation_(spec.abbreviation),
+      line1_(spec.line1),
+      line2_(spec.line2),
+      scaleLists_(spec.lists) {
   setObjectName(QString::fromLatin1(spec.page));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(6, 6, 6, 6);
@@ -84,6 +91,7 @@ ScalePage::ScalePage(const ScalePageSpec& spec, QWidget* parent) : QWidget(paren
     label->setFont(TahomaFont(13, true));
     label->setMinimumHeight(22);
     label->setWordWrap(true);
+    MakeSelectable(label);
     const QString picture = QString::fromLatin1(r.iconPicture ? r.iconPicture : "");
     if (i == 0) {
       // The bar chart of every scale's result: 48 pixels wide.
@@ -118,6 +126,8 @@ ScalePage::ScalePage(const ScalePageSpec& spec, QWidget* parent) : QWidget(paren
 
   // Tab order follows the list numbers.
   for (size_t i = 1; i < lists_.size(); ++i) setTabOrder(lists_[i - 1], lists_[i]);
+
+  InstallRecordMenu(this, [this](RecordTime time) { return record(time); });
 }
 
 QWidget* ScalePage::buildRow(const ScaleList& list, const ScaleRowSpec& spec, bool compact) {
@@ -226,6 +236,19 @@ void ScalePage::show(const ScaleResult& result) {
     ShowResultText(points_[i], QString::fromStdString(result.pointsTexts[i]));
   for (size_t i = 0; i < results_.size() && i < result.resultTexts.size(); ++i)
     ShowResultText(results_[i], QString::fromStdString(result.resultTexts[i]));
+}
+
+ScaleResult ScalePage::shownTexts() const {
+  ScaleResult r;
+  for (const QLabel* l : points_) r.pointsTexts.push_back(l->text().toStdString());
+  for (const QLabel* l : results_) r.resultTexts.push_back(l->text().toStdString());
+  return r;
+}
+
+RecordTitle ScalePage::title() const { return {abbreviation_, line1_, line2_}; }
+
+AssessmentRecord ScalePage::record(RecordTime time) const {
+  return ScaleRecord(title(), scaleLists_, indices(), shownTexts(), time);
 }
 
 void ScalePage::resetLists() {

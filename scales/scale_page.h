@@ -8,8 +8,10 @@
 #include <QString>
 #include <QWidget>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "assessment_record.h"
 #include "scale_table.h"
 
 class QComboBox;
@@ -89,12 +91,26 @@ class ScalePage : public QWidget {
   // Every list back to item 0 without firing the change event.
   void resetLists();
 
+  // What the page shows now, as a record for the chart.
+  virtual AssessmentRecord record(RecordTime time) const;
+
  signals:
   // Any list changed its selection (mouse, keyboard or program).
   void changed();
 
  private:
   QWidget* buildRow(const ScaleList& list, const ScaleRowSpec& spec, bool compact);
+
+ protected:
+  // The points and result texts as the labels show them.
+  ScaleResult shownTexts() const;
+  RecordTitle title() const;
+
+ private:
+  std::string abbreviation_;
+  std::string line1_;
+  std::string line2_;
+  std::span<const ScaleList> scaleLists_;
 
   QGridLayout* grid_ = nullptr;
   std::vector<QComboBox*> lists_;

@@ -8,6 +8,7 @@ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
 libgtest-dev libgmock-dev libbenchmark-dev \
 clang libclang-rt-dev \
 fonts-wine fonts-dejavu-core fontconfig \
+poppler-utils \
 xvfb xauth python3"
 
 # make test-windows: the MinGW-w64 cross compiler, Wine and GoogleTest's

@@ -1,0 +1,158 @@
+#include "record_menu.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPageSize>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include "application.h"
+#include "record_output.h"
+
+namespace tarvolin {
+namespace {
+
+std::function<QDateTime()>& clock() {
+  static std::function<QDateTime()> c;
+  return c;
+}
+
+std::function<bool(QPrinter&, QWidget*)>& printDialog() {
+  static std::function<bool(QPrinter&, QWidget*)> d;
+  return d;
+}
+
+std::function<QString(QWidget*, const QString&)>& pdfChooser() {
+  static std::function<QString(QWidget*, const QString&)> c;
+  return c;
+}
+
+bool runPrintDialog(QPrinter& printer, QWidget* parent) {
+  if (printDialog()) return printDialog()(printer, parent);
+  QPrintDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+QString choosePdfFile(QWidget* parent, const QString& proposed) {
+  if (pdfChooser()) return pdfChooser()(parent, proposed);
+  return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить в PDF"), proposed,
+                                      QStringLiteral("PDF (*.pdf)"));
+}
+
+bool selectable(const QLabel* label) {
+  return label && (label->textInteractionFlags() & Qt::TextSelectableByMouse);
+}
+
+// Listens for the context-menu events of one widget. A select-only list has
+// no menu of its own but takes the event: its menu is the page's too.
+class RecordMenu : public QObject {
+ public:
+  RecordMenu(QWidget* target, RecordSource source)
+      : QObject(target), target_(target), source_(std::move(source)) {
+    target->installEventFilter(this);
+    for (QComboBox* list : target->findChildren<QComboBox*>())
+      if (!list->isEditable()) list->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ContextMenu) return false;
+    auto* e = static_cast<QContextMenuEvent*>(event);
+    QLabel* label = nullptr;
+    if (watched == target_) {
+      label = qobject_cast<QLabel*>(target_->childAt(e->pos()));
+      if (!selectable(label)) label = nullptr;
+    }
+    open(e->globalPos(), label);
+    e->accept();
+    return true;
+  }
+
+ private:
+  void open(const QPoint& at, QLabel* label) {
+    auto* menu = new QMenu(target_);
+    menu->setObjectName(QStringLiteral("record_menu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (label) {
+      // A result label's own items: copy the selected part, select it all.
+      QPointer<QLabel> l = label;
+      QAction* copy = menu->addAction(QStringLiteral("Копировать"), [l] {
+        if (l) QGuiApplication::clipboard()->setText(l->selectedText());
+      });
+      copy->setEnabled(label->hasSelectedText());
+      menu->addAction(QStringLiteral("Выделить всё"), [l] {
+        if (l) l->setSelection(0, static_cast<int>(l->text().size()));
+      });
+      menu->addSeparator();
+    }
+    // Each action takes the record when chosen, with the time of that moment.
+    QPointer<QWidget> target = target_;
+    const RecordSource source = source_;
+    menu->addAction(QStringLiteral("Копировать результат"),
+                    [source] { CopyRecord(source(CurrentRecordTime())); });
+    menu->addAction(QStringLiteral("Печать..."),
+                    [source, target] { PrintRecordAction(source(CurrentRecordTime()), target); });
+    menu->addAction(QStringLiteral("Сохранить в PDF..."),
+                    [source, target] { SaveRecordPdfAction(source(CurrentRecordTime()), target); });
+    menu->popup(at);
+  }
+
+  QWidget* target_;
+  RecordSource source_;
+};
+
+}  // namespace
+
+void InstallRecordMenu(QWidget* target, RecordSource source) {
+  new RecordMenu(target, std::move(source));
+}
+
+void SetRecordClock(std::function<QDateTime()> c) { clock() = std::move(c); }
+
+void SetPrintDialog(std::function<bool(QPrinter&, QWidget*)> dialog) {
+  printDialog() = std::move(dialog);
+}
+
+void SetPdfFileChooser(std::function<QString(QWidget*, const QString&)> chooser) {
+  pdfChooser() = std::move(chooser);
+}
+
+RecordTime CurrentRecordTime() {
+  const QDateTime now = clock() ? clock()() : QDateTime::currentDateTime();
+  const QDate d = now.date();
+  const QTime t = now.time();
+  return {d.year(), d.month(), d.day(), t.hour(), t.minute()};
+}
+
+void PrintRecordAction(const AssessmentRecord& record, QWidget* parent) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setDocName(QString::fromStdString(record.abbreviation));
+  if (!runPrintDialog(printer, parent)) return;
+  if (!PaintRecord(printer, record))
+    ReportError(QStringLiteral("Не удалось напечатать: принтер недоступен."));
+}
+
+QString ProposedPdfPath(const AssessmentRecord& record) {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty()) folder = QDir::homePath();
+  return QDir(folder).filePath(QString::fromStdString(RecordFileName(record)));
+}
+
+void SaveRecordPdfAction(const AssessmentRecord& record, QWidget* parent) {
+  const QString path = choosePdfFile(parent, ProposedPdfPath(record));
+  if (path.isEmpty()) return;
+  const QString error = WriteRecordPdf(record, path);
+  if (!error.isEmpty()) ReportError(error);
+}
+
+}  // namespace tarvolin

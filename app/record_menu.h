@@ -1,0 +1,42 @@
+#pragma once
+// The context menu of a tool page or a mini-calculator block: "Копировать
+// результат", "Печать...", "Сохранить в PDF...". A right-click on the page
+// outside an input (which keeps its own menu), or the context-menu key, opens
+// it; the menu is built only then.
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+#include "assessment_record.h"
+
+class QPrinter;
+class QWidget;
+
+namespace tarvolin {
+
+// Builds the record of what the page shows now, stamped with the time given.
+using RecordSource = std::function<AssessmentRecord(RecordTime)>;
+
+// The menu serves every context-menu event that reaches target, from target
+// itself or from a child that has no menu of its own.
+void InstallRecordMenu(QWidget* target, RecordSource source);
+
+// Seams for the tests: the clock (the current local time by default), the
+// print dialog (false: cancelled) and the PDF file dialog (given the proposed
+// path, returns the chosen one or an empty text for cancel). Null restores
+// the default.
+void SetRecordClock(std::function<QDateTime()> clock);
+void SetPrintDialog(std::function<bool(QPrinter& printer, QWidget* parent)> dialog);
+void SetPdfFileChooser(std::function<QString(QWidget* parent, const QString& proposed)> chooser);
+
+RecordTime CurrentRecordTime();
+
+// The print and PDF actions of the menu (Copy is CopyRecord).
+void PrintRecordAction(const AssessmentRecord& record, QWidget* parent);
+void SaveRecordPdfAction(const AssessmentRecord& record, QWidget* parent);
+
+// Documents folder + the record's file name.
+QString ProposedPdfPath(const AssessmentRecord& record);
+
+}  // namespace tarvolin
