@@ -12,6 +12,12 @@ FrameButton::FrameButton(QWidget* parent) : FlatButton(parent) {
   setAutoRaise(true);
 }
 
+QSize FrameButton::sizeHint() const {
+  const int caption = fontMetrics().horizontalAdvance(text());
+  return {kMargin + kPictureSize + kGap + caption + kCaptionEnd,
+          std::max(QToolButton::sizeHint().height(), kPictureSize + 2)};
+}
+
 void FrameButton::paintEvent(QPaintEvent*) {
   QStylePainter p(this);
   QStyleOptionToolButton opt;

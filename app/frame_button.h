@@ -14,8 +14,13 @@ class FrameButton : public FlatButton {
   static constexpr int kMargin = 10;
   static constexpr int kPictureSize = 32;
   static constexpr int kGap = 10;
+  static constexpr int kCaptionEnd = 2;
 
   explicit FrameButton(QWidget* parent = nullptr);
+
+  // What paintEvent needs: margin, picture, gap and the caption, clear of
+  // the 1-pixel border.
+  QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

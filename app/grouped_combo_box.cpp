@@ -1,9 +1,6 @@
 #include "grouped_combo_box.h"
 
 #include <QAbstractItemView>
-#include <QPainter>
-#include <QStyleOptionComboBox>
-#include <QStylePainter>
 #include <algorithm>
 
 namespace tarvolin {
@@ -24,8 +21,7 @@ QSize GroupedItemDelegate::sizeHint(const QStyleOptionViewItem& option,
   return QStyledItemDelegate::sizeHint(option, index) + QSize(indentOf(index) * kIndentStep, 0);
 }
 
-GroupedComboBox::GroupedComboBox(QWidget* parent) : QComboBox(parent) {
-  setEditable(false);
+GroupedComboBox::GroupedComboBox(QWidget* parent) : ElidingComboBox(parent) {
   setItemDelegate(new GroupedItemDelegate(this));
 }
 
@@ -52,29 +48,8 @@ int GroupedComboBox::maxIndentWidth() const {
   return indent * GroupedItemDelegate::kIndentStep;
 }
 
-void GroupedComboBox::paintEvent(QPaintEvent* event) {
-  Q_UNUSED(event);
-  QStylePainter painter(this);
-  QStyleOptionComboBox opt;
-  initStyleOption(&opt);
-  // The frame and arrow come from the style; the current item is drawn by the
-  // delegate so that it keeps its indent.
-  opt.currentText.clear();
-  opt.currentIcon = QIcon();
-  painter.drawComplexControl(QStyle::CC_ComboBox, opt);
-  painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
-
-  const QModelIndex current = model()->index(currentIndex(), modelColumn(), rootModelIndex());
-  if (!current.isValid()) return;
-  QStyleOptionViewItem item;
-  item.initFrom(this);
-  item.rect =
-      style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
-  item.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Selected);
-  item.decorationSize = iconSize();
-  item.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-  item.palette.setColor(QPalette::Text, palette().color(QPalette::ButtonText));
-  itemDelegate()->paint(&painter, item, current);
+int GroupedComboBox::currentIndent() const {
+  return currentIndex() < 0 ? 0 : itemIndent(currentIndex()) * GroupedItemDelegate::kIndentStep;
 }
 
 }  // namespace tarvolin

@@ -1,16 +1,17 @@
 #pragma once
 // A select-only drop-down list whose items carry an optional icon and an
 // indent level, so that value items stand indented under their heading.
-// Headings are ordinary items: selecting one fires currentIndexChanged.
+// Headings are ordinary items: selecting one fires currentIndexChanged. The
+// closed box elides as every scale list does.
 
-#include <QComboBox>
 #include <QIcon>
 #include <QStyledItemDelegate>
 
+#include "eliding_combo_box.h"
+
 namespace tarvolin {
 
-// Draws an item shifted right by its indent level, in the popup and in the
-// closed box alike.
+// Draws an item of the open list shifted right by its indent level.
 class GroupedItemDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
@@ -27,7 +28,7 @@ class GroupedItemDelegate : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
-class GroupedComboBox : public QComboBox {
+class GroupedComboBox : public ElidingComboBox {
   Q_OBJECT
 
  public:
@@ -40,7 +41,7 @@ class GroupedComboBox : public QComboBox {
   QSize minimumSizeHint() const override;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  int currentIndent() const override;
 
  private:
   int maxIndentWidth() const;

@@ -3,30 +3,41 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QStandardPaths>
 
 namespace tarvolin {
 namespace {
 
+const QString kTahoma = QStringLiteral("Tahoma");
+// Without Tahoma: the condensed DejaVu keeps the 13-pixel size and stays
+// within a few per cent of Tahoma's widths, so every page keeps its layout.
+const QString kFallback = QStringLiteral("DejaVu Sans Condensed");
+
 QString& familyStorage() {
-  static QString family = QStringLiteral("Tahoma");
+  static QString family = kTahoma;
   return family;
 }
 
-void registerTahoma() {
-  if (QFontDatabase::families().contains(QStringLiteral("Tahoma"))) return;
+bool hasTahoma() { return QFontDatabase::families().contains(kTahoma); }
+
+// The system's Tahoma (Windows has one) or else the wine fonts' copy, found
+// under the data folders (XDG_DATA_DIRS, /usr/share/wine/fonts on Debian).
+QString findProgramFamily() {
+  if (hasTahoma()) return kTahoma;
   // Only the regular face: the wine bold face renders with thin strokes, while
   // Qt's synthetic bold of the regular face reads as bold.
-  const char* files[] = {"/usr/share/wine/fonts/tahoma.ttf"};
-  bool added = false;
-  for (const char* f : files) {
-    if (QFile::exists(QString::fromLatin1(f)))
-      added = QFontDatabase::addApplicationFont(QString::fromLatin1(f)) >= 0 || added;
-  }
-  if (!added || !QFontDatabase::families().contains(QStringLiteral("Tahoma")))
-    familyStorage() = QStringLiteral("DejaVu Sans");
+  const QString file = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                              QStringLiteral("wine/fonts/tahoma.ttf"));
+  if (!file.isEmpty() && QFontDatabase::addApplicationFont(file) >= 0 && hasTahoma())
+    return kTahoma;
+  // The reference documents ask for Tahoma by name too.
+  QFont::insertSubstitution(kTahoma, kFallback);
+  return kFallback;
 }
 
 }  // namespace
+
+QString ProgramFontFamily() { return familyStorage(); }
 
 QFont TahomaFont(int pixelSize, bool bold) {
   QFont f(familyStorage());
@@ -38,7 +49,7 @@ QFont TahomaFont(int pixelSize, bool bold) {
 QString IconPath(const QString& name) { return QStringLiteral(":/icons/%1.svg").arg(name); }
 
 void ApplyTheme(QApplication& app) {
-  registerTahoma();
+  familyStorage() = findProgramFamily();
   app.setFont(TahomaFont(13));
   QFile qss(QStringLiteral(":/theme.qss"));
   if (qss.open(QIODevice::ReadOnly)) app.setStyleSheet(QString::fromUtf8(qss.readAll()));

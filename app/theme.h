@@ -10,9 +10,13 @@ namespace tarvolin {
 inline const QColor kCaptionColor(0x3B, 0x5A, 0x82);  // headings, captions, results
 inline const QColor kListColor(0xEA, 0xF2, 0xFB);     // drop-down lists, tree
 
-// Registers Tahoma from the wine fonts when the system has none, installs the
-// style sheet and the program font (Tahoma, 13 px).
+// Finds Tahoma (the system's, else the wine fonts' copy; DejaVu Sans Condensed
+// when there is neither), installs the style sheet and the program font
+// (13 px).
 void ApplyTheme(QApplication& app);
+
+// The family ApplyTheme chose: "Tahoma" or its fallback.
+QString ProgramFontFamily();
 
 // Tahoma (or its fallback) at a pixel size.
 QFont TahomaFont(int pixelSize, bool bold = false);

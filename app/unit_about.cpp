@@ -6,6 +6,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "page_parts.h"
 #include "reference_document.h"
@@ -15,7 +16,9 @@
 
 namespace {
 constexpr int kBibliography = 1000;
-}
+constexpr int kPanelSpacing = 3;
+constexpr int kPanelEnd = 3;  // right margin of the author and books panels
+}  // namespace
 
 Tfrm_about::Tfrm_about(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -36,9 +39,12 @@ void Tfrm_about::setVisible(bool visible) {
 
 void Tfrm_about::ensureContent() {
   if (kos_btn_close) return;
+  // Tight margins: the 457-pixel bibliography beside the 128-pixel book and
+  // "[книги]", and the 41 + 129 + 129 + 41 pixels of the panels, fill the
+  // 688 x 358 window.
   auto* l = new QVBoxLayout(this);
-  l->setContentsMargins(6, 6, 6, 6);
-  l->setSpacing(4);
+  l->setContentsMargins(4, 4, 4, 4);
+  l->setSpacing(3);
 
   kos_panel_01 = new QFrame(this);
   kos_panel_01->setObjectName(QStringLiteral("kos_panel_01"));
@@ -58,12 +64,11 @@ void Tfrm_about::ensureContent() {
   kos_panel_02->setProperty("softPanel", true);
   kos_panel_02->setFixedHeight(129);
   auto* al = new QHBoxLayout(kos_panel_02);
-  al->setContentsMargins(0, 0, 8, 0);
-  al->setSpacing(8);
+  al->setContentsMargins(0, 0, kPanelEnd, 0);
+  al->setSpacing(kPanelSpacing);
   Image1 = tarvolin::MakePicture(kos_panel_02, "Image1", QStringLiteral("about_people"), 128);
   al->addWidget(Image1);
   sLabelFX1 = tarvolin::MakeEffectLabel(kos_panel_02, "sLabelFX1", QStringLiteral("[автор]"), 24);
-  sLabelFX1->setFixedWidth(90);
   al->addWidget(sLabelFX1);
   auto* right = new QVBoxLayout;
   right->setSpacing(6);
@@ -100,12 +105,15 @@ void Tfrm_about::ensureContent() {
   sPanel1->setProperty("softPanel", true);
   sPanel1->setFixedHeight(129);
   auto* bl = new QHBoxLayout(sPanel1);
-  bl->setContentsMargins(0, 0, 8, 0);
-  bl->setSpacing(8);
+  bl->setContentsMargins(0, 0, kPanelEnd, 0);
+  bl->setSpacing(kPanelSpacing);
   Image2 = tarvolin::MakePicture(sPanel1, "Image2", QStringLiteral("about_book"), 128);
   bl->addWidget(Image2);
   sLabelFX2 = tarvolin::MakeEffectLabel(sPanel1, "sLabelFX2", QStringLiteral("[книги]"), 24);
-  sLabelFX2->setFixedWidth(90);
+  // "[автор]" and "[книги]" as one column, as wide as the wider of them.
+  const int labelWidth = std::max(sLabelFX1->sizeHint().width(), sLabelFX2->sizeHint().width());
+  sLabelFX1->setFixedWidth(labelWidth);
+  sLabelFX2->setFixedWidth(labelWidth);
   bl->addWidget(sLabelFX2);
   rich_edit = tarvolin::MakeDocumentView(sPanel1, tarvolin::TahomaFont(13));
   rich_edit->setProperty("bibliography", true);

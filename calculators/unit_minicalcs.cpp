@@ -10,6 +10,7 @@
 #include "accessibility.h"
 #include "flat_button.h"
 #include "icon_cache.h"
+#include "eliding_combo_box.h"
 #include "integer_spin_edit.h"
 #include "minicalcs.h"
 #include "page_parts.h"
@@ -142,9 +143,8 @@ QComboBox* Tform_minicalcs::list(QFrame* b, const char* name, const std::string_
                                  int count) {
   auto* grid = static_cast<QGridLayout*>(b->layout());
   const int row = grid->rowCount();
-  auto* c = new QComboBox(b);
+  auto* c = new tarvolin::ElidingComboBox(b);
   c->setObjectName(QString::fromLatin1(name));
-  c->setEditable(false);
   for (int i = 0; i < count; ++i)
     c->addItem(QString::fromUtf8(items[i].data(), static_cast<int>(items[i].size())));
   c->setCurrentIndex(0);

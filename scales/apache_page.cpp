@@ -1,6 +1,5 @@
 #include "apache_page.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -25,11 +24,6 @@ namespace {
 
 constexpr int kPageIndex = 6;
 constexpr int kTypedCorrectionLength = 5;
-// Room for the popup's frame and scroll bar beside the widest item.
-constexpr int kPopupMargin = 24;
-// Characters a closed list shows at least: three columns share the page.
-constexpr int kListContentsLength = 8;
-constexpr int kGridRows = 5;
 
 ScalePageSpec apacheSpec() {
   ScalePageSpec s;
@@ -72,6 +66,7 @@ ScalePageSpec apacheSpec() {
        "apacheII_cmb_14", "apacheII_panel_29", nullptr, "grp_acid"},
   };
   s.columns = 3;
+  s.rowsFill = true;
   s.resultPanel = "apacheII_panel_31";
   s.resultIcon = "apacheII_image_16";
   s.results = {
@@ -186,35 +181,20 @@ ApachePage::ApachePage(QWidget* parent) : ScalePage(apacheSpec(), parent) {
   apacheII_btn_rules = rulesButton();
   apacheII_btn_close = closeButton();
 
-  // The narrow columns cut the closed lists; their popups show every item whole.
-  for (int i = 0; i < listCount(); ++i) {
-    list(i)->setMinimumContentsLength(kListContentsLength);
-    QAbstractItemView* view = list(i)->view();
-    view->setMinimumWidth(view->sizeHintForColumn(0) + kPopupMargin);
-  }
-
   // The correction box takes the free cell under input 14 and follows it in
   // the tab order.
   apacheII_panel_30 = buildCorrectionCell();
   rowGrid()->addWidget(apacheII_panel_30, 4, 2);
   setTabOrder(apacheII_cmb_14, apacheII_cmb_15);
 
-  // Long captions do not fit beside the points panels of the narrow
-  // columns: every caption stands over its list alone and wraps there. Every
-  // row then takes the height of the two-line cells, so the grid stays even.
+  // Long captions wrap over their list and points panel; the rows share the
+  // page's free height, so the one two-line row does not make the grid uneven.
   for (QLabel* caption :
        {apacheII_label_03, apacheII_label_04, apacheII_label_05, apacheII_label_06,
         apacheII_label_07, apacheII_label_08, apacheII_label_09, apacheII_label_10,
         apacheII_label_11, apacheII_label_12, apacheII_label_13, apacheII_label_14,
-        apacheII_label_15, apacheII_label_16}) {
-    auto* cell = qobject_cast<QGridLayout*>(caption->parentWidget()->layout());
-    if (!cell) continue;
-    cell->removeWidget(caption);
-    cell->addWidget(caption, 0, 1);
+        apacheII_label_15, apacheII_label_16})
     caption->setWordWrap(true);
-  }
-  const int rowHeight = apacheII_panel_30->minimumSizeHint().height();
-  for (int row = 0; row < kGridRows; ++row) rowGrid()->setRowMinimumHeight(row, rowHeight);
 
   watchStack();
 }

@@ -1,6 +1,5 @@
 #include "scale_page.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,6 +9,7 @@
 
 #include "accessibility.h"
 #include "flat_button.h"
+#include "eliding_combo_box.h"
 #include "grouped_combo_box.h"
 #include "icon_cache.h"
 #include "page_parts.h"
@@ -70,7 +70,9 @@ ScalePage::ScalePage(const ScalePageSpec& spec, QWidget* parent)
     grid->addWidget(buildRow(spec.lists[i], spec.rows.at(i), columns > 1), row, col);
   }
   for (int c = 0; c < columns; ++c) grid->setColumnStretch(c, 1);
-  outer->addLayout(grid);
+  if (spec.rowsFill)
+    for (int r = 0; r < perColumn; ++r) grid->setRowStretch(r, 1);
+  outer->addLayout(grid, spec.rowsFill ? 1 : 0);
 
   // Result panel: the bar chart and the bold result labels.
   auto* resultPanel = new QFrame(this);
@@ -108,7 +110,7 @@ ScalePage::ScalePage(const ScalePageSpec& spec, QWidget* parent)
   }
   resultPanel->setMinimumHeight(48);
   outer->addWidget(resultPanel);
-  outer->addStretch(1);
+  if (!spec.rowsFill) outer->addStretch(1);
 
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(6);
@@ -161,7 +163,7 @@ QWidget* ScalePage::buildRow(const ScaleList& list, const ScaleRowSpec& spec, bo
     }
     combo = grouped;
   } else {
-    combo = new QComboBox(panel);
+    combo = new ElidingComboBox(panel);
     for (const ScaleItem& item : list.items)
       combo->addItem(QString::fromUtf8(item.text.data(), item.text.size()));
   }
@@ -172,7 +174,6 @@ QWidget* ScalePage::buildRow(const ScaleList& list, const ScaleRowSpec& spec, bo
   combo->setCurrentIndex(0);
   combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   combo->setMinimumContentsLength(compact ? 8 : 30);
-  combo->view()->setTextElideMode(Qt::ElideNone);
   combo->setMinimumHeight(24);
   connect(combo, &QComboBox::currentIndexChanged, this, [this] { emit changed(); });
 
@@ -215,9 +216,6 @@ QWidget* ScalePage::buildRow(const ScaleList& list, const ScaleRowSpec& spec, bo
     l->addWidget(points, 0, c);
     l->setColumnStretch(c - 1, 1);
   }
-  // A closed list in a narrow column may clip its item; the open list shows
-  // every item whole.
-  combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 24);
   caption->setBuddy(combo);
   lists_.push_back(combo);
   points_.push_back(points);

@@ -58,6 +58,11 @@ void Tfrm_apacheII_correct::ensureContent() {
   sTreeView1->setIndentation(kIndent);
   sTreeView1->setIconSize(QSize(kIconSize, kIconSize));
   sTreeView1->setFixedHeight(kTreeHeight);
+  // The column is as wide as the widest shown node, never elided: a node
+  // longer than the tree is read by scrolling sideways.
+  sTreeView1->header()->setStretchLastSection(false);
+  sTreeView1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  sTreeView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   QPalette palette = sTreeView1->palette();
   palette.setColor(QPalette::Base, tarvolin::kListColor);
   sTreeView1->setPalette(palette);

@@ -7,7 +7,7 @@ PACKAGES="build-essential cmake ninja-build pkg-config \
 qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev \
 libgtest-dev libgmock-dev libbenchmark-dev \
 clang libclang-rt-dev \
-fonts-wine fonts-dejavu-core fontconfig \
+fonts-wine fonts-dejavu-core fonts-dejavu-extra fontconfig \
 poppler-utils \
 xvfb xauth python3"
 

@@ -1,0 +1,31 @@
+#pragma once
+// A select-only drop-down list whose closed box writes the selected item
+// elided at its end ("более или равно 160 мм…"), so the start of an answer,
+// where its range stands, stays readable and a cut is never silent. The open
+// list shows every item whole.
+
+#include <QComboBox>
+
+namespace tarvolin {
+
+class ElidingComboBox : public QComboBox {
+  Q_OBJECT
+
+ public:
+  explicit ElidingComboBox(QWidget* parent = nullptr);
+
+  // The selected item's text as the closed box writes it.
+  QString shownText() const;
+  // The width the closed box has for that text.
+  int textRoom() const;
+
+  // Opens the list at least as wide as its widest item.
+  void showPopup() override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  // Pixels the selected item stands right of the box's text start.
+  virtual int currentIndent() const { return 0; }
+};
+
+}  // namespace tarvolin
