@@ -10,10 +10,12 @@ namespace {
 
 // Qt reports a radio button that is not auto-exclusive as a check box. The
 // doses page keeps its pairs exclusive in its handlers, so its buttons are
-// radio buttons to a screen reader all the same.
-class ProgramExclusiveRadio : public QAccessibleWidget {
+// radio buttons to a screen reader all the same. Every radio button gets
+// this interface: Qt may ask for it while the button is being built, before
+// it is made non-exclusive, and keeps the answer.
+class RadioButtonInterface : public QAccessibleWidget {
  public:
-  explicit ProgramExclusiveRadio(QRadioButton* button)
+  explicit RadioButtonInterface(QRadioButton* button)
       : QAccessibleWidget(button, QAccessible::RadioButton) {}
 
   QString text(QAccessible::Text t) const override {
@@ -55,8 +57,7 @@ std::function<void(QObject*)>& observer() {
 QAccessibleInterface* radioFactory(const QString& key, QObject* object) {
   if (key != QLatin1String("QRadioButton")) return nullptr;
   auto* radio = qobject_cast<QRadioButton*>(object);
-  if (!radio || radio->autoExclusive()) return nullptr;  // Qt's own interface is right
-  return new ProgramExclusiveRadio(radio);
+  return radio ? new RadioButtonInterface(radio) : nullptr;
 }
 
 }  // namespace

@@ -329,15 +329,17 @@ DosesPage::DosesPage(QWidget* parent) : QWidget(parent) {
                       calc_edit_08,  calc_cmb_02,  calc_btn_clear, calc_btn_close};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-  // What a screen reader names each input by.
+  // What a screen reader names each input by: a field by its caption, a
+  // list by the label it is related to. The dose and rate rows share their
+  // caption between the field and its units list.
   const std::pair<QLabel*, QWidget*> captions[] = {
       {calc_label_03, calc_edit_01}, {calc_label_04, calc_edit_02}, {calc_label_05, calc_edit_03},
       {calc_label_06, calc_edit_04}, {calc_label_08, calc_edit_05}, {calc_label_10, calc_edit_06},
-      {calc_label_11, calc_edit_07}, {calc_label_14, calc_edit_08},
+      {calc_label_11, calc_cmb_01},  {calc_label_14, calc_cmb_02},
   };
-  for (const auto& [caption, field] : captions) caption->setBuddy(field);
-  calc_cmb_01->setAccessibleName(calc_label_11->text() + QStringLiteral(", единицы"));
-  calc_cmb_02->setAccessibleName(calc_label_14->text() + QStringLiteral(", единицы"));
+  for (const auto& [caption, input] : captions) caption->setBuddy(input);
+  calc_edit_07->setAccessibleName(calc_label_11->text());
+  calc_edit_08->setAccessibleName(calc_label_14->text());
 
   calc_radio_01->setChecked(true);
   calc_radio_03->setChecked(true);

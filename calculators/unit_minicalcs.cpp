@@ -148,8 +148,13 @@ QComboBox* Tform_minicalcs::list(QFrame* b, const char* name, const std::string_
   for (int i = 0; i < count; ++i)
     c->addItem(QString::fromUtf8(items[i].data(), static_cast<int>(items[i].size())));
   c->setCurrentIndex(0);
-  // The first item names the list.
-  if (count > 0) c->setAccessibleName(c->itemText(0));
+  // The first item names the list. Qt on Linux reads a list's name as its
+  // current item and takes its caption from a related label, which these
+  // lists lack: the description carries it there.
+  if (count > 0) {
+    c->setAccessibleName(c->itemText(0));
+    c->setAccessibleDescription(c->itemText(0));
+  }
   c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   c->setMinimumContentsLength(8);
   grid->addWidget(c, row, 0, 1, 2);

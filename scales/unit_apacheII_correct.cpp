@@ -194,4 +194,6 @@ void Tfrm_apacheII_correct::showEvent(QShowEvent* event) {
     placed_ = true;
   }
   FormShow();
+  // Opened like a drop-down: the keyboard starts in the tree.
+  sTreeView1->setFocus(Qt::OtherFocusReason);
 }
