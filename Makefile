@@ -6,7 +6,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build run test asan bench fuzz screenshots package clean format
+.PHONY: all deps build run test asan bench fuzz screenshots package package-check clean format
 
 all: build
 
@@ -51,6 +51,9 @@ screenshots: build
 
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+package-check: package
+	bash tools/package-check.sh $(BUILD)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

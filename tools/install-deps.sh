@@ -9,6 +9,8 @@ libgtest-dev libgmock-dev libbenchmark-dev \
 clang libclang-rt-dev \
 fonts-wine fonts-dejavu-core fontconfig \
 xvfb xauth"
+# make package-check: CPack's shlibdeps (file), lintian and the validators.
+PACKAGES="$PACKAGES file lintian desktop-file-utils appstream strace"
 
 missing=""
 for p in $PACKAGES; do
