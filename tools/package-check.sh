@@ -31,6 +31,13 @@ dpkg-deb -x "$deb" "$work/root"
 echo "== lintian --pedantic"
 lintian --pedantic --info --fail-on error,warning "$deb" || fail "lintian reports errors or warnings"
 
+echo "== hardening"
+binary="$work/root/usr/bin/tarvolin"
+readelf -h "$binary" | grep -q 'Type:.*DYN' || fail "the program is not a position-independent executable"
+readelf -lW "$binary" | grep -q GNU_RELRO || fail "the program has no RELRO segment"
+readelf -d "$binary" | grep -q 'FLAGS.*NOW' || fail "the program is not linked with -z now"
+nm -D "$binary" | grep -q __stack_chk_fail || fail "the program has no stack protector"
+
 echo "== desktop-file-validate"
 for f in "$work"/root/usr/share/applications/*.desktop; do
   if ! out=$(desktop-file-validate "$f" 2>&1) || [ -n "$out" ]; then
@@ -91,7 +98,6 @@ needs() {
   done
 }
 
-binary="$work/root/usr/bin/tarvolin"
 ldd "$binary" > "$work/ldd"
 if grep -q 'not found' "$work/ldd"; then
   fail "ldd finds no $(grep 'not found' "$work/ldd" | tr -s '\t\n' '  ')"
@@ -109,11 +115,17 @@ needs pulled "${loaded[@]}"
 # The dynamic loader names each library it loads (Qt also opens every plugin
 # of a folder only to read its metadata); strace names the data files.
 shots="$build/tools/tarvolin_screenshots"
+# Where ptrace is not allowed (some containers), only the loader's list is
+# checked, and the check says so.
+trace=(strace -f -qq -e 'trace=open,openat' -e status=successful -o "$work/opened"
+  -E LD_DEBUG=files -E LD_DEBUG_OUTPUT="$work/ld")
+if ! strace -qq -o /dev/null true 2> /dev/null; then
+  echo "package-check: NOTE: strace cannot trace here; fonts and translations are not checked" >&2
+  trace=(env LD_DEBUG=files LD_DEBUG_OUTPUT="$work/ld")
+  : > "$work/opened"
+fi
 env -u WAYLAND_DISPLAY -u XDG_CURRENT_DESKTOP -u QT_QPA_PLATFORMTHEME LC_ALL=C.UTF-8 \
-  QT_QPA_PLATFORM=xcb xvfb-run -a \
-  strace -f -qq -e trace=open,openat -e status=successful -o "$work/opened" \
-  -E LD_DEBUG=files -E LD_DEBUG_OUTPUT="$work/ld" \
-  "$shots" "$work/shots" > "$work/shots.log" 2>&1 ||
+  QT_QPA_PLATFORM=xcb xvfb-run -a "${trace[@]}" "$shots" "$work/shots" > "$work/shots.log" 2>&1 ||
   fail "the pages did not run on X: $(tail -n 5 "$work/shots.log")"
 cat "$work"/ld.* 2> /dev/null | sed -n 's/.*calling init: //p' | grep -v "^$(readlink -f "$build")/" |
   sort -u > "$work/loaded"
