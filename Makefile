@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 ROUNDS     ?= 21
 
-.PHONY: all deps build run test asan bench bench-startup fuzz screenshots package clean format
+.PHONY: all deps build run test asan bench bench-startup fuzz screenshots package package-check clean format
 
 all: build
 
@@ -78,6 +78,9 @@ clean-windows:
 
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+package-check: package
+	bash tools/package-check.sh $(BUILD)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -10,6 +10,8 @@ clang libclang-rt-dev \
 fonts-wine fonts-dejavu-core fonts-dejavu-extra fontconfig \
 poppler-utils \
 xvfb xauth python3"
+# make package-check: CPack's shlibdeps (file), lintian and the validators.
+PACKAGES="$PACKAGES file lintian desktop-file-utils appstream strace"
 
 # make test-windows: the MinGW-w64 cross compiler, Wine and GoogleTest's
 # sources, needed by no other target.
