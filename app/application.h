@@ -22,7 +22,9 @@ void SetErrorReporter(ErrorReporter reporter);
 void ReportError(const QString& message);
 
 // Runs fn and reports an exception through ReportError instead of letting it
-// reach Qt. For handlers invoked outside notify() (direct calls, tests).
+// reach Qt: "Непредвиденная ошибка программы." with the exception's text on
+// a second line. The last resort; a handler that can fail reports its own
+// failure in the user's terms.
 template <typename Fn>
 void Guarded(Fn&& fn);
 
@@ -32,11 +34,14 @@ void Guarded(Fn&& fn);
 
 template <typename Fn>
 void tarvolin::Guarded(Fn&& fn) {
+  const auto report = [](const QString& cause) {
+    ReportError(QStringLiteral("Непредвиденная ошибка программы.\nПричина: ") + cause);
+  };
   try {
     fn();
   } catch (const std::exception& e) {
-    ReportError(QString::fromUtf8(e.what()));
+    report(QString::fromUtf8(e.what()));
   } catch (...) {
-    ReportError(QStringLiteral("Неизвестная ошибка"));
+    report(QStringLiteral("неизвестное исключение"));
   }
 }

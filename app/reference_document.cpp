@@ -1,28 +1,91 @@
 #include "reference_document.h"
 
 #include <QFile>
+#include <QString>
 #include <QTextBrowser>
 #include <QTextEdit>
-#include <stdexcept>
-#include <string>
+#include <exception>
+#include <string_view>
 
+#include "application.h"
+#include "rtf_document.h"
 #include "rtf_text_document.h"
 
 namespace tarvolin {
+namespace {
 
-void LoadDocument(int id, QTextEdit& target) {
-  // The stream is released by its destructor, also when loading throws.
-  QFile stream(QStringLiteral(":/documents/%1.rtf").arg(id));
-  if (!stream.open(QIODevice::ReadOnly))
-    throw std::runtime_error("Справочный документ " + std::to_string(id) + " не найден.");
+struct DocumentName {
+  int id;
+  const char* title;
+};
+
+// The Russian title lines of the documents.
+constexpr DocumentName kDocumentNames[] = {
+    {100, "Шкала мозговых ком Глазго"},
+    {200, "Шкала инсульта Национального института здоровья"},
+    {300, "Шкала оценки органной недостаточности, связанной с сепсисом"},
+    {400, "Оценка множественной органной дисфункции"},
+    {500, "Новая упрощенная шкала оценки острых функциональных изменений"},
+    {600, "Шкала оценки острых и хронических функциональных изменений"},
+    {1000, "Список литературы"},
+};
+
+QString& documentFolder() {
+  static QString folder = QStringLiteral(":/documents");
+  return folder;
+}
+
+// "Не удалось открыть справку «title» (документ id): failure." and, on the
+// second line, the technical cause.
+void reportFailure(int id, const char* failure, const QString& cause) {
+  const QString title = DocumentTitle(id);
+  const QString name = title.isEmpty() ? QString() : QStringLiteral(" «%1»").arg(title);
+  ReportError(QStringLiteral("Не удалось открыть справку%1 (документ %2): %3.\nПричина: %4.")
+                  .arg(name)
+                  .arg(id)
+                  .arg(QString::fromUtf8(failure), cause));
+}
+
+}  // namespace
+
+QString DocumentTitle(int id) {
+  for (const DocumentName& d : kDocumentNames)
+    if (d.id == id) return QString::fromUtf8(d.title);
+  return {};
+}
+
+void SetDocumentFolder(const QString& folder) { documentFolder() = folder; }
+
+bool LoadDocument(int id, QTextEdit& target) {
+  // The stream is released by its destructor on every way out.
+  QFile stream(QStringLiteral("%1/%2.rtf").arg(documentFolder()).arg(id));
+  if (!stream.exists()) {
+    reportFailure(id, "файл не найден", QStringLiteral("нет файла «%1»").arg(stream.fileName()));
+    return false;
+  }
+  if (!stream.open(QIODevice::ReadOnly)) {
+    reportFailure(id, "файл не удалось прочитать",
+                  QStringLiteral("файл «%1» не открывается для чтения").arg(stream.fileName()));
+    return false;
+  }
   const QByteArray data = stream.readAll();
-  if (data.isEmpty())
-    throw std::runtime_error("Справочный документ " + std::to_string(id) +
-                             " не удалось прочитать.");
+  if (stream.error() != QFileDevice::NoError) {
+    reportFailure(id, "файл не удалось прочитать",
+                  QStringLiteral("ошибка чтения файла «%1»").arg(stream.fileName()));
+    return false;
+  }
   target.clear();
-  LoadRtfInto(target, std::string_view(data.constData(), static_cast<size_t>(data.size())));
-  target.moveCursor(QTextCursor::Start);
-  target.ensureCursorVisible();
+  try {
+    LoadRtfInto(target, std::string_view(data.constData(), static_cast<size_t>(data.size())));
+  } catch (const RtfError& e) {
+    reportFailure(id, "файл повреждён", QString::fromUtf8(e.what()));
+    return false;
+  } catch (const std::exception& e) {
+    target.clear();  // the parse succeeded; the fill may have stopped halfway
+    reportFailure(id, "файл не удалось прочитать", QString::fromUtf8(e.what()));
+    return false;
+  }
+  return true;
 }
 
 QTextBrowser* MakeDocumentView(QWidget* parent, const QFont& defaultFont) {

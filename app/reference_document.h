@@ -4,6 +4,7 @@
 // 1000 the bibliography).
 
 class QFont;
+class QString;
 class QTextBrowser;
 class QTextEdit;
 class QWidget;
@@ -12,8 +13,20 @@ namespace tarvolin {
 
 // The load procedure: open the document as a read-only stream, clear the
 // target, load the rich text into it, release the stream whatever happened.
-// Throws std::runtime_error when the document cannot be found or read.
-void LoadDocument(int id, QTextEdit& target);
+// A document that cannot be found, cannot be read or is not a whole RTF
+// document is reported through ReportError in the user's terms, with the
+// technical cause on a second line, and false is returned; no exception
+// leaves, so a click handler can call it. After a failed read the target is
+// left empty (it is cleared before the rich text is loaded).
+[[nodiscard]] bool LoadDocument(int id, QTextEdit& target);
+
+// The document's name for the user: its scale's title, "Список литературы"
+// for the bibliography, empty for an identifier without a document.
+QString DocumentTitle(int id);
+
+// The folder the documents are read from, ":/documents" (the program's
+// resources) unless a test points it at damaged copies.
+void SetDocumentFolder(const QString& folder);
 
 // The read-only rich-text view a document is loaded into ("rich_edit"):
 // scrolls vertically only, selects, cannot be edited.

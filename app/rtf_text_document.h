@@ -18,8 +18,9 @@ struct RtfDocument;
 void FillTextDocument(const RtfDocument& document, QTextDocument& target);
 
 // Parses `rtf` and replaces the whole content of `edit` with it, scrolled to
-// the beginning. The input is parsed before anything is touched, so on an
-// RtfError, which is rethrown, the edit keeps its content.
+// the beginning. The input is parsed before `edit` is touched, so an RtfError
+// (rethrown) leaves it as it was; LoadDocument clears it before, as the load
+// procedure does, so a failed document load leaves the viewer empty.
 void LoadRtfInto(QTextEdit& edit, std::string_view rtf);
 
 }  // namespace tarvolin

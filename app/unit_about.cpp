@@ -143,7 +143,7 @@ void Tfrm_about::keyPressEvent(QKeyEvent* event) {
 
 void Tfrm_about::ShowBibliography() {
   ensureContent();
-  tarvolin::LoadDocument(kBibliography, *rich_edit);
+  if (!tarvolin::LoadDocument(kBibliography, *rich_edit)) return;
   if (!placed_) {
     tarvolin::CenterOnScreen(*this);
     placed_ = true;

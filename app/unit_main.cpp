@@ -240,7 +240,7 @@ void Tfrm_main::gsc_btn_closeClick() {
 }
 
 void Tfrm_main::ShowDocument(int id) {
-  tarvolin::LoadDocument(id, *frm_rules->rich_edit);
+  if (!tarvolin::LoadDocument(id, *frm_rules->rich_edit)) return;
   frm_rules->ShowModeless();
 }
 

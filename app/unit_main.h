@@ -127,8 +127,8 @@ class Tfrm_main : public QWidget {
   void saps_btn_rulesClick();
   void nihss_btn_rulesClick();
   void apacheII_btn_rulesClick();
-  // Loads a built-in document into the viewer and shows it; an identifier
-  // without a document throws, and the viewer stays as it was.
+  // Loads a built-in document into the viewer and shows it; a document that
+  // cannot be loaded is reported and the viewer is not shown.
   void ShowDocument(int id);
 
  protected:

@@ -70,13 +70,17 @@ struct RtfDocument {
   int defaultTabWidth = 720;  // \deftabN, twips between the default tab stops
 };
 
-// Raised for input that is not RTF or is malformed beyond a best effort.
+// Raised for input that is not a whole RTF document: empty, without the
+// "{\rtf" header, ending inside an open group (a truncated file), nested past
+// the bound, or with a control word past its bound. The message names the
+// cause in Russian, for the second line of the error the user sees.
 class RtfError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-// Parses an RTF byte stream. Throws RtfError on malformed input; never
+// Parses an RTF byte stream. Throws RtfError for input that is not a whole
+// document; damage inside a whole document is read with a best effort. Never
 // crashes, hangs or grows without bound.
 RtfDocument ParseRtf(std::string_view data);
 

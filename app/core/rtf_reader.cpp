@@ -111,8 +111,9 @@ RtfDocument RtfParser::parse() {
     const RtfToken token = tokenizer_.next();
     switch (token.kind) {
       case RtfTokenKind::End:
-        finished_ = true;  // missing closing braces: keep what was read
-        break;
+        // A document cut short (a truncated file) ends inside its outer group:
+        // what was read is only part of it, so it is not shown as if whole.
+        throw RtfError("документ обрывается внутри незакрытой группы {...}");
       case RtfTokenKind::GroupOpen:
         openGroup();
         break;
@@ -146,7 +147,8 @@ void RtfParser::openGroup() {
     stack_.emplace_back();
     return;
   }
-  if (stack_.size() >= kMaxGroupDepth) throw RtfError("RTF nesting too deep");
+  if (stack_.size() >= kMaxGroupDepth)
+    throw RtfError("группы вложены глубже " + std::to_string(kMaxGroupDepth) + " уровней");
   stack_.push_back(state());
 }
 
@@ -508,8 +510,8 @@ const RtfCharFormat& RtfParser::formatFor(const CharState& chr) {
 
 RtfDocument ParseRtf(std::string_view data) {
   const auto start = data.find_first_not_of(" \t\r\n");
-  if (start == std::string_view::npos) throw RtfError("RTF input is empty");
-  if (data.substr(start, 5) != "{\\rtf") throw RtfError("Not an RTF document: no {\\rtf header");
+  if (start == std::string_view::npos) throw RtfError("документ пуст");
+  if (data.substr(start, 5) != "{\\rtf") throw RtfError("нет заголовка RTF «{\\rtf»");
   return RtfParser(data.substr(start)).parse();
 }
 

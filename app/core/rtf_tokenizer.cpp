@@ -1,6 +1,7 @@
 #include "rtf_tokenizer.h"
 
 #include <cstdint>
+#include <string>
 
 #include "rtf_document.h"
 
@@ -91,7 +92,9 @@ RtfToken RtfTokenizer::readControl() {
 RtfToken RtfTokenizer::readWord() {
   const std::size_t start = pos_;
   while (pos_ < data_.size() && isLetter(data_[pos_])) {
-    if (pos_ - start == kMaxRtfWordLength) throw RtfError("RTF control word too long");
+    if (pos_ - start == kMaxRtfWordLength)
+      throw RtfError("управляющее слово RTF длиннее " + std::to_string(kMaxRtfWordLength) +
+                     " букв");
     ++pos_;
   }
   RtfToken token;

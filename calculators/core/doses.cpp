@@ -28,7 +28,7 @@ std::optional<std::int64_t> wholeMinutes(double minutes) {
   return static_cast<std::int64_t>(whole);
 }
 
-std::string padded(std::int64_t n) {
+std::string padded(std::uint64_t n) {
   std::string text = n <= 9 ? "0" : "";
   text += std::to_string(n);
   return text;
@@ -169,10 +169,15 @@ DosesTexts RecomputeDoses(const DosesInputs& in, const DosesTexts& previous) {
 }
 
 std::string MinutesToDuration(std::int64_t minutes) {
-  const std::int64_t days = minutes / 1440;
-  const std::int64_t hours = minutes / 60 - days * 24;
-  const std::int64_t rest = minutes - days * 1440 - hours * 60;
-  return padded(days) + "d, " + padded(hours) + "h : " + padded(rest) + "m";
+  // A negative count (a negative input while it is typed) is the duration of
+  // its magnitude behind one minus sign; unsigned, so the lowest count fits.
+  const bool negative = minutes < 0;
+  const std::uint64_t n =
+      negative ? 0 - static_cast<std::uint64_t>(minutes) : static_cast<std::uint64_t>(minutes);
+  const std::uint64_t days = n / 1440;
+  const std::uint64_t hours = n / 60 - days * 24;
+  const std::uint64_t rest = n - days * 1440 - hours * 60;
+  return (negative ? "-" : "") + padded(days) + "d, " + padded(hours) + "h : " + padded(rest) + "m";
 }
 
 }  // namespace tarvolin

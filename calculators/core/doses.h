@@ -66,7 +66,8 @@ DosesTexts DosesClearTexts();
 // that would not be a finite number, leaves the previous text in place.
 DosesTexts RecomputeDoses(const DosesInputs& in, const DosesTexts& previous);
 
-// "DDd, HHh : MMm" for a count of whole minutes; days have no upper limit.
+// "DDd, HHh : MMm" for a count of whole minutes; days have no upper limit. A
+// negative count is written as its magnitude after a minus: "-00d, 04h : 45m".
 std::string MinutesToDuration(std::int64_t minutes);
 
 }  // namespace tarvolin

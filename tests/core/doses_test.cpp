@@ -150,6 +150,11 @@ TEST(RecomputeDoses, InfusionInBothModesAndTheStepsThatDoNotApply) {
         .calc_edit_08 = 50,
         .calc_cmb_02 = 2},
        {}},
+      {"a negative dose while it is typed: one minus sign before each result",
+       {.calc_edit_01 = 0.2, .calc_edit_02 = 50, .calc_edit_06 = 70, .calc_edit_07 = -5},
+       {{&DosesTexts::calc_panel_18, "-10,50 ml/h"},
+        {&DosesTexts::calc_panel_19, "-3,50 gut/min"},
+        {&DosesTexts::calc_panel_25, "-00d, 04h : 45m"}}},
   });
 }
 
@@ -313,6 +318,11 @@ TEST(MinutesToDuration, DaysHoursMinutes) {
       {std::numeric_limits<std::int32_t>::max(), "1491308d, 02h : 07m"},
       {std::int64_t{1} << 31, "1491308d, 02h : 08m"},
       {std::numeric_limits<std::int64_t>::max(), "6405119470038038d, 18h : 07m"},
+      // A negative dose while it is typed: one minus sign before the magnitude.
+      {-1, "-00d, 00h : 01m"},
+      {-285, "-00d, 04h : 45m"},
+      {-3000, "-02d, 02h : 00m"},
+      {std::numeric_limits<std::int64_t>::min(), "-6405119470038038d, 18h : 08m"},
   };
   for (const Case& c : cases) EXPECT_EQ(MinutesToDuration(c.minutes), c.text) << c.minutes;
 }

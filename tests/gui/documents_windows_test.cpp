@@ -100,26 +100,37 @@ TEST_F(ViewerTest, ViewerIsReadOnlyAndCloseOnlyHidesIt) {
   EXPECT_EQ(firstLine(frm_rules->rich_edit), "Sepsis-related Organ Failure Assessments Score");
 }
 
+// The load reports its own failure: no exception leaves the handler, so none
+// unwinds through Qt's event delivery.
 TEST_F(ViewerTest, MissingDocumentIsReportedAndTheViewerIsNotShown) {
-  tarvolin::Guarded([] { frm_main->ShowDocument(999); });
+  EXPECT_NO_THROW(frm_main->ShowDocument(999));
   ASSERT_EQ(errors_.size(), 1);
-  EXPECT_TRUE(errors_[0].contains("999"));
+  EXPECT_EQ(errors_[0],
+            "Не удалось открыть справку (документ 999): файл не найден.\n"
+            "Причина: нет файла «:/documents/999.rtf».");
   EXPECT_FALSE(frm_rules->isVisible());
 }
 
-// An exception leaving any event handler reaches the one error handler.
-class ThrowingWidget : public QWidget {
+// The last resort: an exception leaving any event handler reaches the one
+// error handler. (Sent as an event of its own: an exception unwinding through
+// the delivery of a mouse event leaks Qt's copy of the event's points.)
+class ThrowingObject : public QObject {
+ public:
+  static constexpr QEvent::Type kThrow = QEvent::User;
+
  protected:
-  void mousePressEvent(QMouseEvent*) override { throw std::runtime_error("сбой обработчика"); }
+  bool event(QEvent* e) override {
+    if (e->type() == kThrow) throw std::runtime_error("сбой обработчика");
+    return QObject::event(e);
+  }
 };
 
 TEST_F(ViewerTest, ApplicationReportsAnExceptionThatLeavesAnEventHandler) {
-  ThrowingWidget w;
-  w.resize(20, 20);
-  w.show();
-  QTest::mouseClick(&w, Qt::LeftButton);
+  ThrowingObject o;
+  QEvent e(ThrowingObject::kThrow);
+  QCoreApplication::sendEvent(&o, &e);
   ASSERT_EQ(errors_.size(), 1);
-  EXPECT_EQ(errors_[0], "сбой обработчика");
+  EXPECT_EQ(errors_[0], "Непредвиденная ошибка программы.\nПричина: сбой обработчика");
 }
 
 using AboutTest = MainWindowTest;
