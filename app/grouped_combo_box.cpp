@@ -24,7 +24,7 @@ QSize GroupedItemDelegate::sizeHint(const QStyleOptionViewItem& option,
   return QStyledItemDelegate::sizeHint(option, index) + QSize(indentOf(index) * kIndentStep, 0);
 }
 
-GroupedComboBox::GroupedComboBox(QWidget* parent) : QComboBox(parent) {
+GroupedComboBox::GroupedComboBox(QWidget* parent) : SelectList(parent) {
   setEditable(false);
   setItemDelegate(new GroupedItemDelegate(this));
 }
@@ -39,11 +39,11 @@ int GroupedComboBox::itemIndent(int index) const {
 }
 
 QSize GroupedComboBox::sizeHint() const {
-  return QComboBox::sizeHint() + QSize(maxIndentWidth(), 0);
+  return SelectList::sizeHint() + QSize(maxIndentWidth(), 0);
 }
 
 QSize GroupedComboBox::minimumSizeHint() const {
-  return QComboBox::minimumSizeHint() + QSize(maxIndentWidth(), 0);
+  return SelectList::minimumSizeHint() + QSize(maxIndentWidth(), 0);
 }
 
 int GroupedComboBox::maxIndentWidth() const {

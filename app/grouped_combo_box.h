@@ -3,9 +3,10 @@
 // indent level, so that value items stand indented under their heading.
 // Headings are ordinary items: selecting one fires currentIndexChanged.
 
-#include <QComboBox>
 #include <QIcon>
 #include <QStyledItemDelegate>
+
+#include "select_list.h"
 
 namespace tarvolin {
 
@@ -27,7 +28,7 @@ class GroupedItemDelegate : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
-class GroupedComboBox : public QComboBox {
+class GroupedComboBox : public SelectList {
   Q_OBJECT
 
  public:

@@ -10,6 +10,7 @@
 #include "icon_cache.h"
 #include "integer_spin_edit.h"
 #include "minicalcs.h"
+#include "select_list.h"
 #include "theme.h"
 
 namespace {
@@ -107,14 +108,13 @@ QComboBox* Tform_minicalcs::list(QFrame* b, const char* name, const std::string_
                                  int count) {
   auto* grid = static_cast<QGridLayout*>(b->layout());
   const int row = grid->rowCount();
-  auto* c = new QComboBox(b);
+  auto* c = new tarvolin::SelectList(b);
   c->setObjectName(QString::fromLatin1(name));
   c->setEditable(false);
   for (int i = 0; i < count; ++i)
     c->addItem(QString::fromUtf8(items[i].data(), static_cast<int>(items[i].size())));
   c->setCurrentIndex(0);
-  c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  c->setMinimumContentsLength(8);
+  c->setContentsLengthWithIcon(8);
   grid->addWidget(c, row, 0, 1, 2);
   return c;
 }

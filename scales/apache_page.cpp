@@ -15,6 +15,7 @@
 #include "grouped_combo_box.h"
 #include "icon_cache.h"
 #include "page_parts.h"
+#include "select_list.h"
 #include "theme.h"
 #include "unit_apacheII_correct.h"
 #include "unit_main.h"
@@ -187,9 +188,9 @@ ApachePage::ApachePage(QWidget* parent) : ScalePage(apacheSpec(), parent) {
 
   // The narrow columns cut the closed lists; their popups show every item whole.
   for (int i = 0; i < listCount(); ++i) {
-    list(i)->setMinimumContentsLength(kListContentsLength);
-    QAbstractItemView* view = list(i)->view();
-    view->setMinimumWidth(view->sizeHintForColumn(0) + kPopupMargin);
+    auto* l = static_cast<SelectList*>(list(i));  // every ScalePage list is one
+    l->setContentsLengthWithIcon(kListContentsLength);
+    l->setPopupFitsItems(kPopupMargin);
   }
 
   // The correction box takes the free cell under input 14 and follows it in

@@ -11,6 +11,7 @@
 #include "grouped_combo_box.h"
 #include "icon_cache.h"
 #include "page_parts.h"
+#include "select_list.h"
 #include "theme.h"
 
 namespace tarvolin {
@@ -127,7 +128,7 @@ QWidget* ScalePage::buildRow(const ScaleList& list, const ScaleRowSpec& spec, bo
   caption->setObjectName(QString::fromLatin1(spec.caption));
   caption->setProperty("captionLabel", true);
 
-  QComboBox* combo = nullptr;
+  SelectList* combo = nullptr;
   if (list.grouped) {
     // Headings carry the list's icon; their value items stand indented.
     auto* grouped = new GroupedComboBox(panel);
@@ -149,7 +150,7 @@ QWidget* ScalePage::buildRow(const ScaleList& list, const ScaleRowSpec& spec, bo
     }
     combo = grouped;
   } else {
-    combo = new QComboBox(panel);
+    combo = new SelectList(panel);
     for (const ScaleItem& item : list.items)
       combo->addItem(QString::fromUtf8(item.text.data(), item.text.size()));
   }
@@ -158,9 +159,7 @@ QWidget* ScalePage::buildRow(const ScaleList& list, const ScaleRowSpec& spec, bo
   combo->setEditable(false);
   combo->setMaxVisibleItems(20);
   combo->setCurrentIndex(0);
-  combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  combo->setMinimumContentsLength(compact ? 8 : 30);
-  combo->view()->setTextElideMode(Qt::ElideNone);
+  combo->setContentsLengthWithIcon(compact ? 8 : 30);
   combo->setMinimumHeight(24);
   connect(combo, &QComboBox::currentIndexChanged, this, [this] { emit changed(); });
 
@@ -205,7 +204,7 @@ QWidget* ScalePage::buildRow(const ScaleList& list, const ScaleRowSpec& spec, bo
   }
   // A closed list in a narrow column may clip its item; the open list shows
   // every item whole.
-  combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 24);
+  combo->setPopupFitsItems(24);
   caption->setBuddy(combo);
   lists_.push_back(combo);
   points_.push_back(points);
