@@ -1,6 +1,5 @@
 #include "eliding_combo_box.h"
 
-#include <QAbstractItemView>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <algorithm>
@@ -16,15 +15,10 @@ constexpr int kTextMargin = 2;
 constexpr int kPopupExtra = 24;
 }  // namespace
 
-ElidingComboBox::ElidingComboBox(QWidget* parent) : QComboBox(parent) {
+ElidingComboBox::ElidingComboBox(QWidget* parent) : SelectList(parent) {
   setEditable(false);
-  view()->setTextElideMode(Qt::ElideNone);
-}
-
-void ElidingComboBox::showPopup() {
-  // The items' widths with the view's own margins, and room for a scroll bar.
-  view()->setMinimumWidth(view()->sizeHintForColumn(modelColumn()) + kPopupExtra);
-  QComboBox::showPopup();
+  // The open list shows every item whole, at least as wide as the widest.
+  setPopupFitsItems(kPopupExtra);
 }
 
 int ElidingComboBox::textRoom() const {

@@ -4,11 +4,11 @@
 // where its range stands, stays readable and a cut is never silent. The open
 // list shows every item whole.
 
-#include <QComboBox>
+#include "select_list.h"
 
 namespace tarvolin {
 
-class ElidingComboBox : public QComboBox {
+class ElidingComboBox : public SelectList {
   Q_OBJECT
 
  public:
@@ -18,9 +18,6 @@ class ElidingComboBox : public QComboBox {
   QString shownText() const;
   // The width the closed box has for that text.
   int textRoom() const;
-
-  // Opens the list at least as wide as its widest item.
-  void showPopup() override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

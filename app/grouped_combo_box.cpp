@@ -35,11 +35,11 @@ int GroupedComboBox::itemIndent(int index) const {
 }
 
 QSize GroupedComboBox::sizeHint() const {
-  return QComboBox::sizeHint() + QSize(maxIndentWidth(), 0);
+  return SelectList::sizeHint() + QSize(maxIndentWidth(), 0);
 }
 
 QSize GroupedComboBox::minimumSizeHint() const {
-  return QComboBox::minimumSizeHint() + QSize(maxIndentWidth(), 0);
+  return SelectList::minimumSizeHint() + QSize(maxIndentWidth(), 0);
 }
 
 int GroupedComboBox::maxIndentWidth() const {

@@ -1,25 +1,19 @@
 #include "page_parts.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 
+#include "glow_label.h"
 #include "theme.h"
 
 namespace tarvolin {
 
 QLabel* MakeEffectLabel(QWidget* parent, const char* name, const QString& text, int pixelSize,
                         bool bold) {
-  auto* l = new QLabel(text, parent);
+  // Large texts glow; small ones would only blur.
+  QLabel* l = pixelSize >= 20 ? new GlowLabel(text, parent) : new QLabel(text, parent);
   if (name) l->setObjectName(QString::fromLatin1(name));
   l->setProperty("effectLabel", true);
   l->setFont(TahomaFont(pixelSize, bold));
-  if (pixelSize >= 20) {
-    auto* glow = new QGraphicsDropShadowEffect(l);
-    glow->setBlurRadius(6);
-    glow->setOffset(1, 1);
-    glow->setColor(QColor(255, 255, 255, 230));
-    l->setGraphicsEffect(glow);
-  }
   return l;
 }
 

@@ -155,8 +155,7 @@ QComboBox* Tform_minicalcs::list(QFrame* b, const char* name, const std::string_
     c->setAccessibleName(c->itemText(0));
     c->setAccessibleDescription(c->itemText(0));
   }
-  c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  c->setMinimumContentsLength(8);
+  c->setContentsLengthWithIcon(8);
   grid->addWidget(c, row, 0, 1, 2);
   blocks_.back().lists.push_back(c);
   return c;

@@ -141,7 +141,7 @@ QWidget* ScalePage::buildRow(const ScaleList& list, const ScaleRowSpec& spec, bo
   caption->setObjectName(QString::fromLatin1(spec.caption));
   caption->setProperty("captionLabel", true);
 
-  QComboBox* combo = nullptr;
+  SelectList* combo = nullptr;
   if (list.grouped) {
     // Headings carry the list's icon; their value items stand indented.
     auto* grouped = new GroupedComboBox(panel);
@@ -172,8 +172,7 @@ QWidget* ScalePage::buildRow(const ScaleList& list, const ScaleRowSpec& spec, bo
   combo->setEditable(false);
   combo->setMaxVisibleItems(20);
   combo->setCurrentIndex(0);
-  combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  combo->setMinimumContentsLength(compact ? 8 : 30);
+  combo->setContentsLengthWithIcon(compact ? 8 : 30);
   combo->setMinimumHeight(24);
   connect(combo, &QComboBox::currentIndexChanged, this, [this] { emit changed(); });
 

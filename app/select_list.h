@@ -1,0 +1,42 @@
+#pragma once
+// A select-only drop-down list whose popup is built when it first opens.
+// QComboBox builds its popup window (a frame, a list view, scrollers) as soon
+// as its size policy is set or its view is asked for; a page of lists that
+// may never open paid for every popup when it was built. The popup settings
+// are kept here and applied on the first showPopup().
+
+#include <QComboBox>
+
+namespace tarvolin {
+
+class SelectList : public QComboBox {
+  Q_OBJECT
+
+ public:
+  explicit SelectList(QWidget* parent = nullptr);
+
+  // The closed list is as wide as `length` characters and an icon
+  // (AdjustToMinimumContentsLengthWithIcon); that size is computed here the
+  // way QComboBox computes it until the popup exists.
+  void setContentsLengthWithIcon(int length);
+  // The open list shows its items unelided and is at least as wide as its
+  // widest item plus `margin`.
+  void setPopupFitsItems(int margin);
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  void showPopup() override;
+
+  // Builds the popup with its settings now (for a look at the open list).
+  void preparePopup();
+
+ private:
+  bool withIconPolicyPending() const;
+  QSize withIconSizeHint() const;
+
+  bool withIcon_ = false;
+  int popupMargin_ = -1;  // < 0: the popup keeps Qt's defaults
+  bool prepared_ = false;
+};
+
+}  // namespace tarvolin
