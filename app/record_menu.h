@@ -19,7 +19,9 @@ namespace tarvolin {
 using RecordSource = std::function<AssessmentRecord(RecordTime)>;
 
 // The menu serves every context-menu event that reaches target, from target
-// itself or from a child that has no menu of its own.
+// itself or from a child that has no menu of its own. Install it once the
+// target's widgets exist (at the end of the page's constructor): its
+// select-only lists are looked up then.
 void InstallRecordMenu(QWidget* target, RecordSource source);
 
 // Seams for the tests: the clock (the current local time by default), the
