@@ -163,6 +163,23 @@ TEST_F(KeyboardWalkTest, EveryPageOpensFromTheBarAndTabsInReadingOrder) {
   EXPECT_TRUE(errors_.isEmpty()) << errors_.join("\n").toStdString();
 }
 
+// The mini-calculators' frame is taller than the bar: a button reached by
+// Shift+Tab from the page is scrolled into view.
+TEST_F(KeyboardWalkTest, ShiftTabIntoTheBarScrollsToTheFocusedButton) {
+  openGroupByKeyboard(2);
+  auto* frame = qobject_cast<Tform_minicalcs*>(bar()->frame(2));
+  ASSERT_NE(frame, nullptr);
+  QWidget* viewport = bar()->viewport();
+  const auto shown = [viewport](QWidget* w) {
+    return viewport->rect().contains(QRect(w->mapTo(viewport, QPoint(0, 0)), w->size()));
+  };
+  ASSERT_FALSE(shown(frame->sSpeedButton5)) << "the frame fits; nothing to scroll";
+  tabTo("main_about");
+  key(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(nameOf(focusedControl()), "sSpeedButton5");
+  EXPECT_TRUE(shown(frame->sSpeedButton5));
+}
+
 // The doses page's unchecked mode radio takes the focus and Space switches
 // the mode, as a click does.
 TEST_F(KeyboardWalkTest, SpaceOnADosesModeRadioSwitchesItsGroup) {
