@@ -17,7 +17,7 @@ FrameBar::FrameBar(QWidget* parent) : QScrollArea(parent) {
   verticalScrollBar()->setTracking(true);
   setWidgetResizable(false);
   setFrameShape(QFrame::NoFrame);
-  // A click on a frame's flat button must not pull the focus out of a field.
+  // The bar is no Tab stop of its own; its titles and frame buttons are.
   setFocusPolicy(Qt::NoFocus);
   content_ = new QWidget;
   content_->setObjectName(QStringLiteral("frame_bar_content"));

@@ -10,7 +10,7 @@
 
 #include "apache_page.h"
 #include "button_edit.h"
-#include "main_window_fixture.h"
+#include "keyboard_fixture.h"
 #include "minicalcs.h"
 #include "unit_about.h"
 #include "unit_apacheII_correct.h"
@@ -46,64 +46,8 @@ class MouseWatch : public QObject {
   }
 };
 
-// The control a user sees focused: a spin field's inner line edit stands for
-// its field.
-QWidget* focusedControl() {
-  QWidget* w = QApplication::focusWidget();
-  if (w && w->parentWidget() && w->parentWidget()->focusProxy() == w) return w->parentWidget();
-  return w;
-}
-
-QString nameOf(const QWidget* w) { return w ? w->objectName() : QStringLiteral("<none>"); }
-
-class KeyboardWalkTest : public MainWindowTest {
+class KeyboardWalkTest : public KeyboardTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    bar()->setAnimationDuration(1);
-    activate(frm_main);
-  }
-
-  static void activate(QWidget* window) {
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  }
-
-  static void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QWidget* w = QApplication::focusWidget();
-    ASSERT_NE(w, nullptr) << "nothing has the focus";
-    QTest::keyClick(w, static_cast<Qt::Key>(k), mods);
-  }
-
-  // Tab until `name` has the focus; fails when a whole cycle passes.
-  void tabTo(const char* name, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    for (int i = 0; i < 80; ++i) {
-      if (nameOf(focusedControl()) == QLatin1String(name)) return;
-      key(Qt::Key_Tab, mods);
-    }
-    FAIL() << name << " is not reached by Tab; the focus is on "
-           << nameOf(focusedControl()).toStdString();
-  }
-
-  // The names Tab visits from the focused control until it comes back.
-  static QStringList tabCycle() {
-    QStringList names;
-    QWidget* start = focusedControl();
-    for (int i = 0; i < 100; ++i) {
-      names << nameOf(focusedControl());
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      if (focusedControl() == start) break;
-    }
-    return names;
-  }
-
-  void openGroupByKeyboard(int group) {
-    tabTo(QStringLiteral("frame_barItems%1").arg(group).toLatin1().constData());
-    key(Qt::Key_Space);
-    ASSERT_TRUE(WaitUntil([&] { return atRest(); }));
-    ASSERT_EQ(bar()->state(group), FrameBar::GroupState::Open);
-  }
-
   // What a screen reader reads of a control.
   static QString accessibleName(QWidget* w) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
@@ -217,6 +161,23 @@ TEST_F(KeyboardWalkTest, EveryPageOpensFromTheBarAndTabsInReadingOrder) {
   }
   EXPECT_EQ(mouse.count, 0);
   EXPECT_TRUE(errors_.isEmpty()) << errors_.join("\n").toStdString();
+}
+
+// The mini-calculators' frame is taller than the bar: a button reached by
+// Shift+Tab from the page is scrolled into view.
+TEST_F(KeyboardWalkTest, ShiftTabIntoTheBarScrollsToTheFocusedButton) {
+  openGroupByKeyboard(2);
+  auto* frame = qobject_cast<Tform_minicalcs*>(bar()->frame(2));
+  ASSERT_NE(frame, nullptr);
+  QWidget* viewport = bar()->viewport();
+  const auto shown = [viewport](QWidget* w) {
+    return viewport->rect().contains(QRect(w->mapTo(viewport, QPoint(0, 0)), w->size()));
+  };
+  ASSERT_FALSE(shown(frame->sSpeedButton5)) << "the frame fits; nothing to scroll";
+  tabTo("main_about");
+  key(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(nameOf(focusedControl()), "sSpeedButton5");
+  EXPECT_TRUE(shown(frame->sSpeedButton5));
 }
 
 // The doses page's unchecked mode radio takes the focus and Space switches
