@@ -17,6 +17,7 @@
 #include "decimal_spin_edit.h"
 #include "integer_spin_edit.h"
 #include "number_format.h"
+#include "separator_scope.h"
 
 namespace tarvolin {
 namespace {
@@ -365,20 +366,6 @@ TEST_F(SpinEditTest, DecimalSetValueLimitsAndFormats) {
     EXPECT_EQ(changed.count(), 1);
   }
 }
-
-// Restores the program's separator when a test leaves, also on a failure.
-class SeparatorScope {
- public:
-  explicit SeparatorScope(const char* separator) : saved_(DecimalSeparator()) {
-    SetDecimalSeparator(separator);
-  }
-  ~SeparatorScope() { SetDecimalSeparator(saved_); }
-  SeparatorScope(const SeparatorScope&) = delete;
-  SeparatorScope& operator=(const SeparatorScope&) = delete;
-
- private:
-  std::string saved_;
-};
 
 TEST_F(SpinEditTest, DecimalFieldFollowsTheProgramSeparator) {
   SeparatorScope point(".");
