@@ -4,15 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
 #include <QTranslator>
 
 #include "decimal_spin_edit.h"
+#include "text_entry.h"
 
 namespace {
 
@@ -57,22 +56,8 @@ TEST_F(QtTranslationsTest, SpinFieldContextMenuIsRussian) {
   field.setValue(5);
   field.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
-  // The spin field runs its menu in a loop of its own: read it while open.
   QStringList shown;
-  QTimer timer;
-  timer.setInterval(5);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) return;
-    timer.stop();
-    shown = texts(*menu);
-    menu->close();
-  });
-  timer.start();
-  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                          field.mapToGlobal(QPoint(5, 5)));
-  QCoreApplication::sendEvent(&field, &event);
-  ASSERT_FALSE(timer.isActive());
+  ASSERT_TRUE(text_entry::withContextMenu(&field, [&](QMenu& menu) { shown = texts(menu); }));
   EXPECT_TRUE(shown.contains(russian("QAbstractSpinBox", "&Step up")))
       << shown.join(", ").toStdString();
   EXPECT_TRUE(shown.contains(russian("QAbstractSpinBox", "Step &down")));

@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 namespace text_entry {
 
@@ -34,31 +35,21 @@ inline void pasteByKeys(QWidget* field, const QString& text) {
   QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
 
-// Opens the field's context menu from the keyboard and picks its Paste. A
-// spin field runs its menu in a loop of its own and a line edit opens it as a
-// popup, so the pick waits for whichever menu opens.
-inline void pasteFromMenu(QWidget* field, const QString& text) {
-  QApplication::clipboard()->setText(text);
-  bool picked = false;
+// Opens the field's context menu from the keyboard and hands it to `act`,
+// which picks an item or closes it. A spin field runs its menu in a loop of
+// its own and a line edit opens it as a popup, so this waits for whichever
+// menu opens. False when none opened.
+inline bool withContextMenu(QWidget* field, const std::function<void(QMenu&)>& act) {
+  bool opened = false;
   QTimer timer;
   timer.setInterval(5);
   QObject::connect(&timer, &QTimer::timeout, [&] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) return;
     timer.stop();
-    // Found by its text, in whatever language Qt's texts are.
-    const QString pasteText = QLineEdit::tr("&Paste");
-    QAction* paste = nullptr;
-    for (QAction* a : menu->actions()) {
-      if (a->text().startsWith(pasteText)) paste = a;
-    }
-    if (paste && paste->isEnabled()) {
-      menu->setActiveAction(paste);
-      QTest::keyClick(menu, Qt::Key_Return);
-    } else {
-      menu->close();
-    }
-    picked = paste != nullptr;
+    opened = true;
+    act(*menu);
+    if (menu->isVisible()) menu->close();
   });
   timer.start();
   const QPoint centre(field->width() / 2, field->height() / 2);
@@ -68,6 +59,25 @@ inline void pasteFromMenu(QWidget* field, const QString& text) {
   t.start();
   while (timer.isActive() && t.elapsed() < 3000) QTest::qWait(5);
   QCoreApplication::processEvents();
+  return opened;
+}
+
+// Picks Paste in the field's context menu.
+inline void pasteFromMenu(QWidget* field, const QString& text) {
+  QApplication::clipboard()->setText(text);
+  bool picked = false;
+  withContextMenu(field, [&](QMenu& menu) {
+    // Found by its text, in whatever language Qt's texts are.
+    const QString pasteText = QLineEdit::tr("&Paste");
+    for (QAction* a : menu.actions()) {
+      if (a->isEnabled() && a->text().startsWith(pasteText)) {
+        menu.setActiveAction(a);
+        QTest::keyClick(&menu, Qt::Key_Return);
+        picked = true;
+        return;
+      }
+    }
+  });
   if (!picked)
     ADD_FAILURE() << "no Paste in the context menu of " << field->objectName().toStdString();
 }
