@@ -14,7 +14,6 @@ namespace tarvolin {
 
 class ButtonEdit : public QLineEdit {
   Q_OBJECT
-  // The program's writes through the property are its own too.
   Q_PROPERTY(QString text READ text WRITE setText USER true)
 
  public:
@@ -30,8 +29,10 @@ class ButtonEdit : public QLineEdit {
   void setTypedMaxLength(int length) { limit_.setLength(length); }
   int typedMaxLength() const { return limit_.length(); }
 
-  // The program's own write: never cut. Hides QLineEdit::setText so that the
-  // limit can tell it from the user's edits.
+ public slots:
+  // The program's own write: never cut. Hides QLineEdit::setText (also as a
+  // slot and as the text property) so that the limit can tell it from the
+  // user's edits.
   void setText(const QString& text);
 
  signals:
