@@ -6,21 +6,18 @@
 
 namespace tarvolin {
 
-// Refuses user edits that grow the text beyond the typed limit. Texts set by
-// the program are always acceptable, so the line edit never counts them as
-// invalid input.
+// Every change of the box's text, the user's and the program's, passes the
+// validator, so the limit holds on every way text enters. The program's
+// texts are always acceptable, so the line edit never counts them as invalid
+// input.
 class TypedLengthValidator : public QValidator {
  public:
   explicit TypedLengthValidator(ButtonEdit* edit) : QValidator(edit), edit_(edit) {}
 
   State validate(QString& input, int& pos) const override {
     Q_UNUSED(pos);
-    const int limit = edit_->typedMaxLength_;
-    if (edit_->userEventDepth_ > 0 && limit > 0 && input.size() > limit &&
-        input.size() > edit_->lastText_.size()) {
-      return Invalid;
-    }
-    return Acceptable;
+    if (edit_->settingText_) return Acceptable;
+    return edit_->limit_.allows(input) ? Acceptable : Invalid;
   }
 
  private:
@@ -32,20 +29,19 @@ ButtonEdit::ButtonEdit(QWidget* parent) : QLineEdit(parent) {
   button_->setObjectName(QStringLiteral("button"));
   connect(button_, &QAction::triggered, this, &ButtonEdit::buttonClicked);
   setValidator(new TypedLengthValidator(this));
-  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { lastText_ = text; });
+  connect(this, &QLineEdit::textChanged, this,
+          [this](const QString& text) { limit_.textShown(text, settingText_); });
 }
 
 void ButtonEdit::setButtonIcon(const QIcon& icon) { button_->setIcon(icon); }
 
 QIcon ButtonEdit::buttonIcon() const { return button_->icon(); }
 
-bool ButtonEdit::event(QEvent* event) {
-  // Keys, input methods, drops and the context menu's paste all reach the box
-  // through its own events; the program's setText does not.
-  ++userEventDepth_;
-  const bool handled = QLineEdit::event(event);
-  --userEventDepth_;
-  return handled;
+void ButtonEdit::setText(const QString& text) {
+  const bool outer = settingText_;
+  settingText_ = true;
+  QLineEdit::setText(text);
+  settingText_ = outer;
 }
 
 void ButtonEdit::keyPressEvent(QKeyEvent* event) {

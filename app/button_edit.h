@@ -6,12 +6,15 @@
 #include <QIcon>
 #include <QLineEdit>
 
+#include "typed_limit.h"
+
 class QAction;
 
 namespace tarvolin {
 
 class ButtonEdit : public QLineEdit {
   Q_OBJECT
+  Q_PROPERTY(QString text READ text WRITE setText USER true)
 
  public:
   explicit ButtonEdit(QWidget* parent = nullptr);
@@ -20,16 +23,22 @@ class ButtonEdit : public QLineEdit {
   QIcon buttonIcon() const;
   QAction* buttonAction() const { return button_; }
 
-  // 0: no limit. An edit by the user that would make the text longer than
-  // this, and longer than it was, is refused.
-  void setTypedMaxLength(int length) { typedMaxLength_ = length < 0 ? 0 : length; }
-  int typedMaxLength() const { return typedMaxLength_; }
+  // 0: no limit. No edit of the user's, however the text enters (keys,
+  // paste, the context menu, drop, input method), leaves more characters than
+  // this, except by shortening a longer text of the program's.
+  void setTypedMaxLength(int length) { limit_.setLength(length); }
+  int typedMaxLength() const { return limit_.length(); }
+
+ public slots:
+  // The program's own write: never cut. Hides QLineEdit::setText (also as a
+  // slot and as the text property) so that the limit can tell it from the
+  // user's edits.
+  void setText(const QString& text);
 
  signals:
   void buttonClicked();
 
  protected:
-  bool event(QEvent* event) override;
   // Alt+Down or F4 presses the button, as they open a drop-down list.
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -37,9 +46,8 @@ class ButtonEdit : public QLineEdit {
   friend class TypedLengthValidator;
 
   QAction* button_;
-  int typedMaxLength_ = 0;
-  int userEventDepth_ = 0;  // inside an event of this box: the user edits
-  QString lastText_;        // the text before the edit being validated
+  TypedLimit limit_;
+  bool settingText_ = false;  // the program, not the user, changes the text
 };
 
 }  // namespace tarvolin

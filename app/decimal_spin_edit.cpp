@@ -29,7 +29,7 @@ DecimalSpinEdit::DecimalSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
   setKeyboardTracking(false);
   setCorrectionMode(CorrectToPreviousValue);
   connect(lineEdit(), &QLineEdit::textChanged, this, &DecimalSpinEdit::onTextChanged);
-  lastText_ = lineEdit()->text();
+  limit_.textShown(lineEdit()->text(), true);
 }
 
 void DecimalSpinEdit::setRange(double minimum, double maximum) {
@@ -50,9 +50,12 @@ void DecimalSpinEdit::setValue(double value) {
   if (std::isnan(value)) return;
   if (limited()) value = std::clamp(value, minimum_, maximum_);
   if (!std::isfinite(value)) return;
-  value_ = value;
+  // The value read back from its own text, so that a step in binary floating
+  // point (6,00 plus 145 times 0,01) holds exactly what a typed "7,45" would.
+  const QString text = formatValue(value, decimals_);
+  value_ = ParseDecimal(text.toStdString()).value_or(value);
   typed_ = false;
-  showText(formatValue(value, decimals_));
+  showText(text);
 }
 
 QString DecimalSpinEdit::text() const { return lineEdit()->text(); }
@@ -71,14 +74,17 @@ void DecimalSpinEdit::stepBy(int steps) {
 }
 
 QValidator::State DecimalSpinEdit::validate(QString& input, int& pos) const {
-  Q_UNUSED(pos);
   if (settingText_) return QValidator::Acceptable;
-  // Only growth beyond the limit is refused, so a longer text set by the
-  // program can still be shortened.
-  if (maxLength_ > 0 && input.size() > maxLength_ && input.size() > lastText_.size()) {
-    return QValidator::Invalid;
-  }
+  // Either point, from the main keys or the keypad, is the decimal separator
+  // whatever the locale: dropping one would silently multiply the number.
   const QString sep = separator();
+  for (const QChar point : {QChar(u'.'), QChar(u',')}) {
+    if (sep.isEmpty() || sep.contains(point)) continue;
+    for (qsizetype i = input.indexOf(point); i >= 0; i = input.indexOf(point, i + sep.size())) {
+      input.replace(i, 1, sep);
+      if (i < pos) pos += sep.size() - 1;
+    }
+  }
   bool seenSeparator = false;
   for (qsizetype i = 0; i < input.size();) {
     const QChar c = input[i];
@@ -93,7 +99,7 @@ QValidator::State DecimalSpinEdit::validate(QString& input, int& pos) const {
       return QValidator::Invalid;
     }
   }
-  return QValidator::Acceptable;
+  return limit_.allows(input) ? QValidator::Acceptable : QValidator::Invalid;
 }
 
 void DecimalSpinEdit::fixup(QString& input) const {
@@ -159,7 +165,7 @@ void DecimalSpinEdit::showText(const QString& text) {
 }
 
 void DecimalSpinEdit::onTextChanged(const QString& text) {
-  lastText_ = text;
+  limit_.textShown(text, settingText_);
   if (!settingText_) typed_ = true;
   emit changed();
 }

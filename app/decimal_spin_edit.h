@@ -6,6 +6,8 @@
 #include <QAbstractSpinBox>
 #include <QString>
 
+#include "typed_limit.h"
+
 namespace tarvolin {
 
 class DecimalSpinEdit : public QAbstractSpinBox {
@@ -25,7 +27,7 @@ class DecimalSpinEdit : public QAbstractSpinBox {
   double maximum() const { return maximum_; }
   double step() const { return step_; }
   int decimals() const { return decimals_; }
-  int maxLength() const { return maxLength_; }
+  int maxLength() const { return limit_.length(); }
   // The default range 0..0 sets no limit. The range does not change the value already held; it
   // applies from the next setting or focus loss on.
   void setMinimum(double minimum) { minimum_ = minimum; }
@@ -33,15 +35,16 @@ class DecimalSpinEdit : public QAbstractSpinBox {
   void setRange(double minimum, double maximum);
   void setStep(double step) { step_ = step; }
   void setDecimals(int decimals);
-  // Limits what the user types (0: no limit); the program's own texts are
-  // never cut.
-  void setMaxLength(int maxLength) { maxLength_ = maxLength < 0 ? 0 : maxLength; }
+  // Limits what the user enters, however it enters (0: no limit); the
+  // program's own texts are never cut.
+  void setMaxLength(int maxLength) { limit_.setLength(maxLength); }
 
   // The typed number while the user has typed since the last setValue (0 for
   // a text that is no number, not limited to the range), else the value set.
   double value() const;
-  // Limits to the range (none when the maximum is not above the minimum) and
-  // shows the value in fixed point with the field's decimals.
+  // Limits to the range (none when the maximum is not above the minimum),
+  // rounds to the field's decimals (half away from zero) and shows the value
+  // in fixed point: the value held is the number shown.
   void setValue(double value);
 
   QString text() const;
@@ -76,11 +79,10 @@ class DecimalSpinEdit : public QAbstractSpinBox {
   double maximum_ = 0;
   double step_ = 1;
   int decimals_ = 2;
-  int maxLength_ = 0;
+  TypedLimit limit_;
   double value_ = 0;
   bool typed_ = false;
   bool settingText_ = false;  // the program, not the user, changes the text
-  QString lastText_;          // the text before the edit being validated
   int wheelRemainder_ = 0;
 };
 

@@ -23,7 +23,13 @@ IntegerSpinEdit::IntegerSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
   setKeyboardTracking(false);
   setCorrectionMode(CorrectToPreviousValue);
   connect(lineEdit(), &QLineEdit::textChanged, this, &IntegerSpinEdit::onTextChanged);
-  lastText_ = lineEdit()->text();
+  limit_.setLength(kMaxTypedDigits);
+  limit_.textShown(lineEdit()->text(), true);
+}
+
+void IntegerSpinEdit::setMaxLength(int maxLength) {
+  maxLength_ = maxLength < 0 ? 0 : maxLength;
+  limit_.setLength(maxLength_ > 0 ? std::min(maxLength_, kMaxTypedDigits) : kMaxTypedDigits);
 }
 
 void IntegerSpinEdit::setRange(qint64 minimum, qint64 maximum) {
@@ -68,15 +74,14 @@ void IntegerSpinEdit::stepBy(int steps) {
 QValidator::State IntegerSpinEdit::validate(QString& input, int& pos) const {
   Q_UNUSED(pos);
   if (settingText_) return QValidator::Acceptable;
-  if (input.size() > typedLimit() && input.size() > lastText_.size()) return QValidator::Invalid;
   for (qsizetype i = 0; i < input.size(); ++i) {
     const QChar c = input[i];
     if (c >= u'0' && c <= u'9') continue;
     // A sign the program wrote may stay; the user cannot type one.
-    if (i == 0 && (c == u'-' || c == u'+') && lastText_.startsWith(c)) continue;
+    if (i == 0 && (c == u'-' || c == u'+') && limit_.shown().startsWith(c)) continue;
     return QValidator::Invalid;
   }
-  return QValidator::Acceptable;
+  return limit_.allows(input) ? QValidator::Acceptable : QValidator::Invalid;
 }
 
 void IntegerSpinEdit::fixup(QString& input) const {
@@ -134,10 +139,6 @@ void IntegerSpinEdit::wheelEvent(QWheelEvent* event) {
   event->accept();
 }
 
-int IntegerSpinEdit::typedLimit() const {
-  return maxLength_ > 0 ? std::min(maxLength_, kMaxTypedDigits) : kMaxTypedDigits;
-}
-
 void IntegerSpinEdit::showText(const QString& text) {
   const bool outer = settingText_;
   settingText_ = true;
@@ -146,7 +147,7 @@ void IntegerSpinEdit::showText(const QString& text) {
 }
 
 void IntegerSpinEdit::onTextChanged(const QString& text) {
-  lastText_ = text;
+  limit_.textShown(text, settingText_);
   if (!settingText_) typed_ = true;
   emit changed();
 }

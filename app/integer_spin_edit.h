@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "typed_limit.h"
+
 namespace tarvolin {
 
 class IntegerSpinEdit : public QAbstractSpinBox {
@@ -31,9 +33,9 @@ class IntegerSpinEdit : public QAbstractSpinBox {
   void setMinimum(qint64 minimum) { minimum_ = minimum; }
   void setMaximum(qint64 maximum) { maximum_ = maximum; }
   void setRange(qint64 minimum, qint64 maximum);
-  // Limits what the user types (0: only the 64-bit digit limit); the
-  // program's own texts are never cut.
-  void setMaxLength(int maxLength) { maxLength_ = maxLength < 0 ? 0 : maxLength; }
+  // Limits what the user enters, however it enters (0: only the 64-bit digit
+  // limit); the program's own texts are never cut.
+  void setMaxLength(int maxLength);
 
   // The typed number while the user has typed since the last setValue (the
   // minimum for an empty or unreadable text, not limited to the range), else
@@ -64,7 +66,6 @@ class IntegerSpinEdit : public QAbstractSpinBox {
 
  private:
   bool limited() const { return maximum_ > minimum_; }
-  int typedLimit() const;
   void showText(const QString& text);
   void onTextChanged(const QString& text);
 
@@ -73,8 +74,8 @@ class IntegerSpinEdit : public QAbstractSpinBox {
   int maxLength_ = 0;
   qint64 value_ = 0;
   bool typed_ = false;
+  TypedLimit limit_;
   bool settingText_ = false;  // the program, not the user, changes the text
-  QString lastText_;          // the text before the edit being validated
   int wheelRemainder_ = 0;
 };
 

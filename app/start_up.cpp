@@ -1,6 +1,8 @@
 #include "start_up.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "accessibility.h"
 #include "number_format.h"
@@ -10,9 +12,26 @@
 #include "window_placement.h"
 
 namespace tarvolin {
+namespace {
+
+// Qt's own texts (the context menus of text and spin fields, the standard
+// buttons) in Russian, from Qt's translations installed with the system.
+// Without them the program still runs, with those texts in English.
+void InstallQtTranslations(QApplication& app) {
+  auto* translator = new QTranslator(&app);  // lives as long as the application
+  if (translator->load(QStringLiteral("qtbase_ru"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}
+
+}  // namespace
 
 void PrepareApplication(QApplication& app) {
   ApplyTheme(app);
+  InstallQtTranslations(app);
   InstallAccessibility();
   SetDecimalSeparator(SystemDecimalSeparator().toStdString());
 }

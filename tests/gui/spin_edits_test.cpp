@@ -17,6 +17,7 @@
 #include "decimal_spin_edit.h"
 #include "integer_spin_edit.h"
 #include "number_format.h"
+#include "separator_scope.h"
 
 namespace tarvolin {
 namespace {
@@ -94,11 +95,23 @@ struct TypingCase {
 
 TEST_F(SpinEditTest, DecimalTypingAcceptsDigitsOneSeparatorAndALeadingSign) {
   const TypingCase cases[] = {
-      {0, "12,5", "12,5"},  {0, "1a2b", "12"},  {0, "1,2,3", "1,23"},
-      {0, ",,5", ",5"},     {0, "1.5", "15"},   {0, "1e5", "15"},
-      {0, " 7 ", "7"},      {0, "-5", "-5"},    {0, "+5", "+5"},
-      {0, "5-", "5"},       {0, "--5", "-5"},   {0, "-+5", "-5"},
-      {4, "12345", "1234"}, {3, "-1,5", "-1,"}, {8, "123,4567", "123,4567"},
+      {0, "12,5", "12,5"},
+      {0, "1a2b", "12"},
+      {0, "1,2,3", "1,23"},
+      {0, ",,5", ",5"},
+      {0, "1.5", "1,5"},
+      {0, "1e5", "15"},
+      {0, "1.2,3", "1,23"},
+      {0, ".5", ",5"},
+      {0, " 7 ", "7"},
+      {0, "-5", "-5"},
+      {0, "+5", "+5"},
+      {0, "5-", "5"},
+      {0, "--5", "-5"},
+      {0, "-+5", "-5"},
+      {4, "12345", "1234"},
+      {3, "-1,5", "-1,"},
+      {8, "123,4567", "123,4567"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -133,6 +146,14 @@ TEST_F(SpinEditTest, DecimalProgramTextIsNeverCutButTypingCannotGrowIt) {
   EXPECT_EQ(decimal_->text(), "500,0");
   QTest::keyClick(decimal_, Qt::Key_1);
   EXPECT_EQ(decimal_->text(), "500,0");
+  QTest::keyClick(decimal_, Qt::Key_Z, Qt::ControlModifier);  // undo brings back the program's
+  EXPECT_EQ(decimal_->text(), "500,00");
+  QTest::keyClick(decimal_, Qt::Key_1);
+  EXPECT_EQ(decimal_->text(), "500,00");
+  // Replacing part of the longer text is growth beyond the limit too.
+  decimal_->findChild<QLineEdit*>()->setSelection(4, 2);
+  QTest::keyClick(decimal_, Qt::Key_1);
+  EXPECT_EQ(decimal_->text(), "500,00");
 }
 
 TEST_F(SpinEditTest, DecimalTextThatIsNoNumberReadsZeroAtOnce) {
@@ -290,6 +311,24 @@ TEST_F(SpinEditTest, DecimalStepStartsFromTheTypedNumberAndSetsTheValue) {
   EXPECT_EQ(decimal_->text(), "1,00");
 }
 
+// Stepping adds in binary floating point; the value held must still be the
+// number shown, exactly as if it had been typed.
+TEST_F(SpinEditTest, DecimalSteppedValueIsExactlyTheNumberShown) {
+  decimal_->setRange(6, 8);
+  decimal_->setStep(0.01);
+  decimal_->setValue(6);
+  focus(decimal_);
+  for (int i = 0; i < 145; ++i) QTest::keyClick(decimal_, Qt::Key_Up);
+  EXPECT_EQ(decimal_->text(), "7,45");
+  EXPECT_EQ(decimal_->value(), 7.45);  // exactly, not within a few units in the last place
+  wheel(decimal_, -10 * 120);
+  EXPECT_EQ(decimal_->text(), "7,35");
+  EXPECT_EQ(decimal_->value(), 7.35);
+  for (int i = 0; i < 7; ++i) clickArrow(decimal_, QStyle::SC_SpinBoxUp);
+  EXPECT_EQ(decimal_->text(), "7,42");
+  EXPECT_EQ(decimal_->value(), 7.42);
+}
+
 struct SetCase {
   double minimum, maximum;
   int decimals;
@@ -304,15 +343,16 @@ TEST_F(SpinEditTest, DecimalSetValueLimitsAndFormats) {
       {6, 8, 2, 0, "6,00", 6},
       {0, 100, 2, 150, "100,00", 100},
       {0, 100, 2, -1, "0,00", 0},
-      {0, 100, 2, 0.125, "0,13", 0.125},  // shown rounded, read as set
-      {0, 100, 2, 1.005, "1,00", 1.005},  // 1.00499999999999989...
+      // The value held is the number shown: rounded half away from zero.
+      {0, 100, 2, 0.125, "0,13", 0.13},
+      {0, 100, 2, 1.005, "1,00", 1.0},  // 1.00499999999999989...
       {-100, 100, 2, -2.5, "-2,50", -2.5},
-      {-100, 100, 2, -0.004, "0,00", -0.004},  // no sign on a shown zero
-      {-100, 100, 2, -0.005, "-0,01", -0.005},
-      {0, 0, 2, 12345.678, "12345,68", 12345.678},
+      {-100, 100, 2, -0.004, "0,00", 0},  // no sign on a shown zero
+      {-100, 100, 2, -0.005, "-0,01", -0.01},
+      {0, 0, 2, 12345.678, "12345,68", 12345.68},
       {5, 5, 2, 7, "7,00", 7},
-      {0, 10000, 0, 2.5, "3", 2.5},
-      {0, 10000, 1, 9999.96, "10000,0", 9999.96},
+      {0, 10000, 0, 2.5, "3", 3},
+      {0, 10000, 1, 9999.96, "10000,0", 10000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -328,14 +368,48 @@ TEST_F(SpinEditTest, DecimalSetValueLimitsAndFormats) {
 }
 
 TEST_F(SpinEditTest, DecimalFieldFollowsTheProgramSeparator) {
-  SetDecimalSeparator(".");
+  SeparatorScope point(".");
   decimal_->setRange(0, 100);
   decimal_->setValue(2.5);
   EXPECT_EQ(decimal_->text(), "2.50");
+  EXPECT_DOUBLE_EQ(decimal_->value(), 2.5);
   retype(decimal_, "1,2.5");
-  EXPECT_EQ(decimal_->text(), "12.5");
-  EXPECT_DOUBLE_EQ(decimal_->value(), 12.5);
-  SetDecimalSeparator(",");
+  EXPECT_EQ(decimal_->text(), "1.25");
+  EXPECT_DOUBLE_EQ(decimal_->value(), 1.25);
+}
+
+// Either point key, on the main keys or the keypad, types the program's
+// separator: a dropped point would silently make 7.35 read 735.
+TEST_F(SpinEditTest, DecimalEitherPointKeyTypesTheSeparator) {
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const Key points[] = {{Qt::Key_Period, Qt::NoModifier},
+                        {Qt::Key_Comma, Qt::NoModifier},
+                        {Qt::Key_Period, Qt::KeypadModifier},
+                        {Qt::Key_Comma, Qt::KeypadModifier}};
+  for (const char* sep : {",", "."}) {
+    SeparatorScope scope(sep);
+    for (const Key& point : points) {
+      SCOPED_TRACE(std::string(sep) + " key " + std::to_string(point.key) + " modifiers " +
+                   std::to_string(point.modifiers.toInt()));
+      focus(decimal_);
+      retype(decimal_, "7");
+      QTest::keyClick(decimal_, point.key, point.modifiers);
+      QTest::keyClicks(decimal_, "3");
+      QTest::keyClick(decimal_, point.key, point.modifiers);  // a second one is refused
+      QTest::keyClicks(decimal_, "5");
+      EXPECT_EQ(decimal_->text(), "7" + QLatin1String(sep) + "35");
+      EXPECT_DOUBLE_EQ(decimal_->value(), 7.35);
+      // The integer field still takes digits only.
+      focus(integer_);
+      retype(integer_, "7");
+      QTest::keyClick(integer_, point.key, point.modifiers);
+      QTest::keyClicks(integer_, "3");
+      EXPECT_EQ(integer_->text(), "73");
+    }
+  }
 }
 
 TEST_F(SpinEditTest, DecimalChangeEventFiresForEveryTextChange) {
@@ -357,7 +431,7 @@ TEST_F(SpinEditTest, DecimalChangeEventFiresForEveryTextChange) {
 TEST_F(SpinEditTest, DecimalSetTextReadsAsTyped) {
   decimal_->setRange(0, 100);
   decimal_->setValue(0.125);
-  EXPECT_DOUBLE_EQ(decimal_->value(), 0.125);
+  EXPECT_DOUBLE_EQ(decimal_->value(), 0.13);  // as shown
   decimal_->setText("0");
   EXPECT_EQ(decimal_->text(), "0");
   EXPECT_EQ(decimal_->value(), 0);
