@@ -146,10 +146,24 @@ TEST_F(RecordMenuTest, CopyPutsTextAndAnHtmlTableOnTheClipboard) {
   EXPECT_TRUE(doc.toPlainText().contains("Риск смерти (скорректированный): 12,19%"));
 }
 
+TEST_F(RecordMenuTest, RightButtonOnTheWindowOpensThePageMenu) {
+  frm_main->SelectPage(2);
+  QWidget* caption = find<QWidget>("sofa_label_03");
+  ASSERT_NE(caption, nullptr);
+  // Through the window, as the platform delivers a click: press and release
+  // of the right button make the context-menu event.
+  const QPoint at = caption->mapTo(frm_main, caption->rect().center());
+  QTest::mouseClick(frm_main->windowHandle(), Qt::RightButton, {}, at);
+  ASSERT_TRUE(WaitUntil([] { return recordMenu() != nullptr; }));
+  choose(recordMenu(), QStringLiteral("Копировать результат"));
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("SOFA\n"));
+}
+
 TEST_F(RecordMenuTest, ContextMenuKeyInAListOpensThePageMenu) {
   openGcs();
   QComboBox* list = find<QComboBox>("gcs_cmb_01");
   ASSERT_TRUE(WaitUntil([&] { return list->hasFocus() || !frm_main->isActiveWindow(); }));
+  // The context-menu key: the platform sends the event to the focused list.
   rightClick(list, QContextMenuEvent::Keyboard);
   QMenu* menu = recordMenu();
   ASSERT_NE(menu, nullptr);
