@@ -172,6 +172,18 @@ TEST_F(FocusVisibilityTest, TheOtherWindowsShowTheirFocus) {
   checkRing("btn_close", frm_rules->rich_edit);
   checkRing("rich_edit", frm_rules->btn_close);
   key(Qt::Key_Escape);
+  activate(frm_main);
+
+  tabTo("apacheII_btn_close");
+  key(Qt::Key_Return);
+  ASSERT_TRUE(WaitUntil([&] { return atRest() && frm_main->PageIndex() == 0; }));
+  tabTo("main_about");
+  key(Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frm_about));
+  checkRing("kos_btn_close", frm_about->rich_edit);
+  checkRing("rich_edit", frm_about->kos_btn_close);
+  key(Qt::Key_Escape);
+  EXPECT_FALSE(frm_about->isVisible());
 }
 
 }  // namespace
