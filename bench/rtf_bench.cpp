@@ -14,10 +14,9 @@
 #include "rtf_document.h"
 
 #ifdef TARVOLIN_WITH_GUI
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QTextDocument>
 
+#include "bench_application.h"
 #include "rtf_text_document.h"
 #endif
 
@@ -141,16 +140,8 @@ BENCHMARK(BM_RtfParseSynthetic450K)
 
 #ifdef TARVOLIN_WITH_GUI
 
-// QTextDocument needs a GUI application for its fonts; one is made on first
-// use, on the offscreen platform, unless another benchmark has made one.
-void ensureGuiApplication() {
-  if (QCoreApplication::instance() != nullptr) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "tarvolin_bench";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication application(argc, argv);
-}
+// QTextDocument needs a GUI application for its fonts: the benchmarks' one.
+void ensureGuiApplication() { EnsureBenchApplication(); }
 
 void fill(benchmark::State& state, const std::string& rtf) {
   ensureGuiApplication();

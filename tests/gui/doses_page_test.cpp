@@ -307,6 +307,10 @@ const RateCase kRates[] = {
     {1, "0,01", "21,00 ml/h", "7,00 gut/min", "00d, 02h : 22m"},
     {2, "350", "10,50 ml/h", "3,50 gut/min", "00d, 04h : 45m"},
     {3, "0,05", "1,50 ml/h", "0,50 gut/min", "01d, 09h : 20m"},
+    // A leading minus counts while the field has the focus: one minus sign
+    // before each result, the duration's too.
+    {0, "-5", "-10,50 ml/h", "-3,50 gut/min", "-00d, 04h : 45m"},
+    {0, "-0,01", "-0,02 ml/h", "-0,01 gut/min", "-99d, 04h : 57m"},
 };
 
 TEST_F(DosesPageTest, RateFromDoseInEveryUnit) {
