@@ -129,7 +129,7 @@ QLabel* Tform_minicalcs::resultBar(QFrame* b, const char* name, const char* butt
   bar->setFont(tarvolin::TahomaFont(13, true));
   bar->setFixedHeight(30);
   bar->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  button = new QToolButton(bar);
+  button = new QToolButton(b);
   button->setObjectName(QString::fromLatin1(buttonName));
   button->setProperty("pageButton", true);
   button->setText(QStringLiteral("Считать"));
@@ -139,12 +139,13 @@ QLabel* Tform_minicalcs::resultBar(QFrame* b, const char* name, const char* butt
   button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);  // pressing it does not move the focus
   button->setCursor(Qt::PointingHandCursor);
-  auto* bl = new QHBoxLayout(bar);
-  bl->setContentsMargins(6, 2, 2, 2);
-  bl->addStretch(1);
-  bl->addWidget(button);
+  // The button stands over the bar's right end; the result text keeps clear
+  // of it as the style sheet sizes it.
+  button->ensurePolished();
   bar->setContentsMargins(6, 0, button->sizeHint().width() + 4, 0);
   grid->addWidget(bar, row, 0, 1, 2);
+  grid->addWidget(button, row, 0, 1, 2, Qt::AlignRight | Qt::AlignVCenter);
+  button->raise();
   return bar;
 }
 
