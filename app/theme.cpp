@@ -12,9 +12,9 @@ namespace {
 const QString kTahoma = QStringLiteral("Tahoma");
 // Without Tahoma: the condensed DejaVu, one pixel in 13 smaller. At 12 px it
 // is as wide as Tahoma at 13 px (bold 5 % wider) and one pixel higher a line,
-// so every page keeps the window's size; at 13 px its lines are 3 px higher and
-// its words 3 % wider, which the APACHE II grid and the frame buttons cannot
-// hold.
+// so every page keeps the window's size; at 13 px its lines are 2 px higher and
+// its words 3 % (bold 14 %) wider, which the APACHE II grid and the frame
+// buttons cannot hold.
 const QString kFallback = QStringLiteral("DejaVu Sans Condensed");
 constexpr int kFallbackScale = 12;  // pixels per 13 of Tahoma
 
