@@ -57,8 +57,13 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	sh tools/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# The second set is taken on a machine without Tahoma (the fallback font).
 screenshots: build
 	LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/tarvolin_screenshots $(BUILD)/screenshots
+	LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen XDG_DATA_HOME=$(abspath $(BUILD))/no-tahoma/data \
+	  XDG_DATA_DIRS=$(abspath $(BUILD))/no-tahoma/data \
+	  FONTCONFIG_FILE=$(abspath $(BUILD))/no-tahoma/fonts.conf \
+	  ./$(BUILD)/tools/tarvolin_screenshots $(BUILD)/screenshots/fallback
 
 # The core and its tests built for Windows (MinGW-w64) and run under Wine, in
 # a Wine prefix of their own inside the build folder, without a display.

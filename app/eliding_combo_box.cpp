@@ -9,8 +9,8 @@ namespace {
 // Room the styles leave between an item's icon and its text (the style
 // sheet's default; the common style uses 4).
 constexpr int kIconSpacing = 6;
-// The common style keeps one pixel free at each side of the text.
-constexpr int kTextMargin = 2;
+// The text stays one pixel clear of the drop-down button.
+constexpr int kTextMargin = 1;
 // The open list's frame and a vertical scroll bar beside the widest item.
 constexpr int kPopupExtra = 24;
 }  // namespace

@@ -4,14 +4,19 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace tarvolin {
 namespace {
 
 const QString kTahoma = QStringLiteral("Tahoma");
-// Without Tahoma: the condensed DejaVu keeps the 13-pixel size and stays
-// within a few per cent of Tahoma's widths, so every page keeps its layout.
+// Without Tahoma: the condensed DejaVu, one pixel in 13 smaller. At 12 px it
+// is as wide as Tahoma at 13 px (bold 5 % wider) and one pixel higher a line,
+// so every page keeps the window's size; at 13 px its lines are 2 px higher and
+// its words 3 % (bold 14 %) wider, which the APACHE II grid and the frame
+// buttons cannot hold.
 const QString kFallback = QStringLiteral("DejaVu Sans Condensed");
+constexpr int kFallbackScale = 12;  // pixels per 13 of Tahoma
 
 QString& familyStorage() {
   static QString family = kTahoma;
@@ -41,7 +46,8 @@ QString ProgramFontFamily() { return familyStorage(); }
 
 QFont TahomaFont(int pixelSize, bool bold) {
   QFont f(familyStorage());
-  f.setPixelSize(pixelSize);
+  f.setPixelSize(familyStorage() == kTahoma ? pixelSize
+                                            : std::max(1, (pixelSize * kFallbackScale + 6) / 13));
   f.setBold(bold);
   return f;
 }

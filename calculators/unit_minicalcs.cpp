@@ -172,7 +172,7 @@ QLabel* Tform_minicalcs::resultBar(QFrame* b, const char* name, const char* butt
   bar->setFont(tarvolin::TahomaFont(13, true));
   bar->setFixedHeight(30);
   bar->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  button = new tarvolin::FlatButton(bar);
+  button = new tarvolin::FlatButton(b);
   button->setObjectName(QString::fromLatin1(buttonName));
   button->setProperty("pageButton", true);
   button->setText(QStringLiteral("Считать"));
@@ -184,12 +184,13 @@ QLabel* Tform_minicalcs::resultBar(QFrame* b, const char* name, const char* butt
   // Five buttons read "Считать": each says which calculator it computes.
   for (QLabel* title : b->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
     if (title->property("miniTitle").toBool()) button->setAccessibleDescription(title->text());
-  auto* bl = new QHBoxLayout(bar);
-  bl->setContentsMargins(6, 2, 2, 2);
-  bl->addStretch(1);
-  bl->addWidget(button);
+  // The button stands over the bar's right end; the result text keeps clear
+  // of it as the style sheet sizes it.
+  button->ensurePolished();
   bar->setContentsMargins(6, 0, button->sizeHint().width() + 4, 0);
   grid->addWidget(bar, row, 0, 1, 2);
+  grid->addWidget(button, row, 0, 1, 2, Qt::AlignRight | Qt::AlignVCenter);
+  button->raise();
   tarvolin::MakeSelectable(bar);
   blocks_.back().result = bar;
   // A result goes into a record with the inputs it was computed from.

@@ -66,7 +66,6 @@ ScalePageSpec apacheSpec() {
        "apacheII_cmb_14", "apacheII_panel_29", nullptr, "grp_acid"},
   };
   s.columns = 3;
-  s.rowsFill = true;
   s.resultPanel = "apacheII_panel_31";
   s.resultIcon = "apacheII_image_16";
   s.results = {
@@ -187,15 +186,6 @@ ApachePage::ApachePage(QWidget* parent) : ScalePage(apacheSpec(), parent) {
   rowGrid()->addWidget(apacheII_panel_30, 4, 2);
   setTabOrder(apacheII_cmb_14, apacheII_cmb_15);
 
-  // Long captions wrap over their list and points panel; the rows share the
-  // page's free height, so the one two-line row does not make the grid uneven.
-  for (QLabel* caption :
-       {apacheII_label_03, apacheII_label_04, apacheII_label_05, apacheII_label_06,
-        apacheII_label_07, apacheII_label_08, apacheII_label_09, apacheII_label_10,
-        apacheII_label_11, apacheII_label_12, apacheII_label_13, apacheII_label_14,
-        apacheII_label_15, apacheII_label_16})
-    caption->setWordWrap(true);
-
   watchStack();
 }
 
@@ -220,8 +210,8 @@ QFrame* ApachePage::buildCorrectionCell() {
   apacheII_label_17->setBuddy(apacheII_cmb_15);
 
   auto* l = new QGridLayout(panel);
-  l->setContentsMargins(6, 4, 6, 4);
-  l->setHorizontalSpacing(6);
+  l->setContentsMargins(3, 3, 3, 3);
+  l->setHorizontalSpacing(3);
   l->setVerticalSpacing(2);
   // Like the other cells: the caption over the box, the icon beside both.
   l->addWidget(apacheII_image_15, 0, 0, 2, 1, Qt::AlignTop);

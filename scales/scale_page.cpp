@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "accessibility.h"
 #include "flat_button.h"
@@ -18,6 +20,9 @@
 #include "theme.h"
 
 namespace tarvolin {
+namespace {
+constexpr int kCompactMonitorSize = 22;
+}  // namespace
 
 QToolButton* MakePageButton(QWidget* parent, const char* name, const QString& text,
                             const QString& picture) {
@@ -62,7 +67,7 @@ ScalePage::ScalePage(const ScalePageSpec& spec, QWidget* parent)
   const int perColumn = (static_cast<int>(spec.lists.size()) + columns - 1) / columns;
   auto* grid = new QGridLayout;
   grid_ = grid;
-  grid->setHorizontalSpacing(8);
+  grid->setHorizontalSpacing(columns == 1 ? 8 : 3);
   grid->setVerticalSpacing(columns == 1 ? 8 : 4);
   for (size_t i = 0; i < spec.lists.size(); ++i) {
     const int col = static_cast<int>(i) / perColumn;
@@ -70,9 +75,7 @@ ScalePage::ScalePage(const ScalePageSpec& spec, QWidget* parent)
     grid->addWidget(buildRow(spec.lists[i], spec.rows.at(i), columns > 1), row, col);
   }
   for (int c = 0; c < columns; ++c) grid->setColumnStretch(c, 1);
-  if (spec.rowsFill)
-    for (int r = 0; r < perColumn; ++r) grid->setRowStretch(r, 1);
-  outer->addLayout(grid, spec.rowsFill ? 1 : 0);
+  outer->addLayout(grid);
 
   // Result panel: the bar chart and the bold result labels.
   auto* resultPanel = new QFrame(this);
@@ -83,6 +86,7 @@ ScalePage::ScalePage(const ScalePageSpec& spec, QWidget* parent)
   rl->setHorizontalSpacing(8);
   rl->setVerticalSpacing(2);
   int rowInColumn[4] = {0, 0, 0, 0};
+  QLabel* chart = nullptr;
   for (size_t i = 0; i < spec.results.size(); ++i) {
     const ScaleResultSpec& r = spec.results[i];
     const int col = i < spec.resultColumns.size() ? std::clamp(spec.resultColumns[i], 0, 3) : 0;
@@ -97,7 +101,7 @@ ScalePage::ScalePage(const ScalePageSpec& spec, QWidget* parent)
     const QString picture = QString::fromLatin1(r.iconPicture ? r.iconPicture : "");
     if (i == 0) {
       // The bar chart of every scale's result: 48 pixels wide.
-      QLabel* chart = MakePicture(resultPanel, spec.resultIcon, QStringLiteral("bar_chart"), 40);
+      chart = MakePicture(resultPanel, spec.resultIcon, QStringLiteral("bar_chart"), 40);
       chart->setFixedSize(48, 40);
       chart->setAlignment(Qt::AlignCenter);
       rl->addWidget(chart, row, col * 2, Qt::AlignVCenter);
@@ -108,9 +112,16 @@ ScalePage::ScalePage(const ScalePageSpec& spec, QWidget* parent)
     rl->setColumnStretch(col * 2 + 1, 1);
     results_.push_back(label);
   }
+  // Beside results one under the other, the chart stands across their rows
+  // rather than making the first row as high as itself.
+  const int resultRows = *std::max_element(std::begin(rowInColumn), std::end(rowInColumn));
+  if (chart && resultRows > 1) {
+    rl->removeWidget(chart);
+    rl->addWidget(chart, 0, 0, resultRows, 1, Qt::AlignVCenter);
+  }
   resultPanel->setMinimumHeight(48);
   outer->addWidget(resultPanel);
-  if (!spec.rowsFill) outer->addStretch(1);
+  outer->addStretch(1);
 
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(6);
@@ -184,17 +195,23 @@ QWidget* ScalePage::buildRow(const ScaleList& list, const ScaleRowSpec& spec, bo
   points->setFixedSize(32, 32);
 
   QLabel* icon = MakePicture(panel, spec.icon, QString::fromLatin1(spec.iconPicture), 32);
-  QLabel* monitor = spec.monitorPicture ? MakePicture(panel, spec.monitor,
-                                                      QString::fromLatin1(spec.monitorPicture), 24)
-                                        : nullptr;
+  // The small monitor icon: a little smaller in the narrow columns, which
+  // leaves its list room for a whole range.
+  QLabel* monitor = spec.monitorPicture
+                        ? MakePicture(panel, spec.monitor, QString::fromLatin1(spec.monitorPicture),
+                                      compact ? kCompactMonitorSize : 24)
+                        : nullptr;
 
   auto* l = new QGridLayout(panel);
-  l->setContentsMargins(6, 4, 6, 4);
-  l->setHorizontalSpacing(6);
-  l->setVerticalSpacing(2);
   if (compact) {
-    // Narrow columns: the caption over the whole row, so that the points
-    // panel never covers a long caption.
+    // Narrow columns: the caption over the whole row, wrapped to two lines
+    // where it is long, so that the points panel never covers it; tight
+    // margins leave the list room for the start of its longest answers up to
+    // their last number.
+    l->setContentsMargins(3, 3, 3, 3);
+    l->setHorizontalSpacing(2);
+    l->setVerticalSpacing(2);
+    caption->setWordWrap(true);
     l->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
     l->addWidget(caption, 0, 1, 1, 3);
     if (monitor) {
@@ -206,6 +223,9 @@ QWidget* ScalePage::buildRow(const ScaleList& list, const ScaleRowSpec& spec, bo
     l->addWidget(points, 1, 3, Qt::AlignVCenter);
     l->setColumnStretch(2, 1);
   } else {
+    l->setContentsMargins(6, 4, 6, 4);
+    l->setHorizontalSpacing(6);
+    l->setVerticalSpacing(2);
     l->addWidget(icon, 0, 0, Qt::AlignVCenter);
     caption->setMinimumWidth(190);
     l->addWidget(caption, 0, 1);

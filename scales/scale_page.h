@@ -52,8 +52,6 @@ struct ScalePageSpec {
   std::span<const ScaleList> lists;
   std::vector<ScaleRowSpec> rows;
   int columns = 1;  // rows fill the columns top to bottom, then left to right
-  // The rows share the page's free height; else it gathers above the buttons.
-  bool rowsFill = false;
   const char* resultPanel = nullptr;
   const char* resultIcon = nullptr;
   std::vector<ScaleResultSpec> results;

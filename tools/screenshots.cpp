@@ -70,6 +70,16 @@ int main(int argc, char** argv) {
     frm_main->findChild<QComboBox*>(QString::fromLatin1(n))->setCurrentIndex(2);
   save(frm_main, dir, QStringLiteral("01_gcs_rated"));
 
+  // APACHE II with every list on its longest answer: the closed lists elide.
+  frm_main->SelectPage(6);
+  for (QComboBox* c : frm_main->pages_apacheII->findChildren<QComboBox*>()) {
+    int longest = 0;
+    for (int i = 1; i < c->count(); ++i)
+      if (c->itemText(i).size() > c->itemText(longest).size()) longest = i;
+    c->setCurrentIndex(longest);
+  }
+  save(frm_main, dir, QStringLiteral("06_apacheII_rated"));
+
   openGroup(2);
   save(frm_main, dir, QStringLiteral("09_minicalcs"));
 

@@ -5,10 +5,12 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QHash>
 #include <QHeaderView>
 #include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -65,9 +67,19 @@ class FitChecker {
     for (QComboBox* c : root->findChildren<QComboBox*>()) {
       if (!c->isVisible() || !c->isEnabled()) continue;
       const int start = c->currentIndex();
+      auto* eliding = qobject_cast<tarvolin::ElidingComboBox*>(c);
+      QHash<QString, QString> shownAnswers;  // shown text -> the answer it stands for
       for (int i = 0; i < c->count(); ++i) {
         c->setCurrentIndex(i);
         check(root);
+        if (!eliding) continue;
+        // A closed list never shows two answers alike.
+        const QString shown = eliding->shownText();
+        const auto other = shownAnswers.constFind(shown);
+        if (other != shownAnswers.constEnd() && *other != c->currentText())
+          fault(c, c->currentText(),
+                QStringLiteral("shows \"%1\", as for \"%2\"").arg(shown, *other));
+        shownAnswers.insert(shown, c->currentText());
       }
       checkPopup(c);
       c->setCurrentIndex(start);
@@ -147,6 +159,14 @@ class FitChecker {
     const QString start = shown.chopped(1);
     if (!shown.endsWith(QChar(0x2026)) || start.isEmpty() || !full.startsWith(start))
       fault(c, full, QStringLiteral("shows \"%1\", not its start and an ellipsis").arg(shown));
+    // A range is what the physician checks: an answer that is a range
+    // ("более или равно 160 мм рт. ст.", "от 3,5 до 5,4 ммоль/л") keeps its
+    // first number whole.
+    static const QRegularExpression range(
+        QStringLiteral("^(?:(?:более|менее)(?: или равн[аоы]?[ей]?)?|от)? ?\\d+(?:[ ,.]\\d+)*"));
+    const QRegularExpressionMatch m = range.match(full);
+    if (m.hasMatch() && m.capturedLength() > start.size())
+      fault(c, full, QStringLiteral("shows \"%1\", which cuts its range").arg(shown));
   }
 
   // Any other list shows its selected text whole.
@@ -255,6 +275,12 @@ TEST_F(FitTest, MiniCalculatorsShowEveryTextWholeForEveryListItem) {
   clickTitle(2);
   FitChecker fit;
   fit.check(frm_main->frame_bar);
+  if (getenv("FITDBG")) {
+    QWidget* b = find("sSpeedButton1");
+    for (QWidget* w = b; w && w != frm_main; w = w->parentWidget())
+      qWarning() << w->objectName() << w->geometry() << w->contentsMargins() << w->minimumSizeHint()
+                 << w->sizeHint() << (w->layout() ? w->layout()->contentsMargins() : QMargins());
+  }
   fit.checkEveryItem(frm_main->frame_bar);
   EXPECT_TRUE(fit.faults.isEmpty()) << report(fit).toStdString();
 }
