@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include "acid_base.h"
 #include "doses.h"
 #include "minicalcs.h"
@@ -17,7 +19,8 @@ static void BM_RecomputeDoses(benchmark::State& state) {
   for (auto _ : state) {
     in.mode = rate ? tarvolin::InfusionMode::RateFromDose : tarvolin::InfusionMode::DoseFromRate;
     rate = !rate;
-    shown = tarvolin::RecomputeDoses(in, shown);
+    // The page hands over the texts it has just read from its panels.
+    shown = tarvolin::RecomputeDoses(in, std::move(shown));
     benchmark::DoNotOptimize(shown);
   }
 }

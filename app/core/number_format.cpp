@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 namespace tarvolin {
@@ -115,6 +117,91 @@ std::string fixedPoint(const Decimal& d, int decimals) {
   return out;
 }
 
+// Powers of ten from 10^-3 to 10^21 (those from 10^0 exact in a double).
+constexpr double kDecades[] = {1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4,  1e5,
+                               1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14,
+                               1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21};
+constexpr int kFirstDecade = -3;
+
+double exactPowerOfTen(int e) { return kDecades[e - kFirstDecade]; }
+
+// Writes n in decimal at `out` and returns the end.
+char* writeDigits(char* out, std::uint64_t n) { return std::to_chars(out, out + 20, n).ptr; }
+
+char* writeSeparator(char* out) {
+  const std::string& sep = DecimalSeparator();
+  return std::copy(sep.begin(), sep.end(), out);
+}
+
+// FloatToFixed without the 18-digit expansion, for the magnitudes the pages
+// show. The value scaled to its last kept digit is made in one rounded double
+// operation: within 1.2e-10 of the exact value and of the expansion's, whose
+// 18 digits are within 5e-13. So wherever the scaled value lies further than
+// 1e-9 from a half, and the value not within a relative 1e-12 below a power
+// of ten (where the expansion could carry into one more digit) nor near an
+// inexact one, all three round alike and the text is the expansion's. Elsewhere it gives false and
+// the expansion decides.
+bool quickFixed(double v, std::string& text) {
+  // A separator of the user's locale is a character or two; a longer one is
+  // not worth a larger buffer.
+  if (DecimalSeparator().size() > 16) return false;
+  const double a = std::fabs(v);
+  if (a < 0.004) {  // below half a hundredth even after the 18-digit rounding
+    text = "0" + DecimalSeparator() + "00";
+    return true;
+  }
+  if (!(a < kDecades[std::size(kDecades) - 1])) return false;
+  // The power of ten of the first digit.
+  const int index = static_cast<int>(std::upper_bound(std::begin(kDecades), std::end(kDecades), a) -
+                                     std::begin(kDecades)) -
+                    1;
+  const double lower = kDecades[index];
+  const double upper = kDecades[index + 1];
+  // From 10^0 up the powers are exact: a value on one is no doubt.
+  const bool lowerExact = index + kFirstDecade >= 0;
+  if ((!lowerExact && a - lower < lower * 1e-12) || upper - a < upper * 1e-12) return false;
+  int exponent = index + kFirstDecade;
+
+  // At most 6 significant digits and at most 2 decimals.
+  const int lastPower = std::max(exponent - 5, -2);
+  const double scaled =
+      lastPower >= 0 ? a / exactPowerOfTen(lastPower) : a * exactPowerOfTen(-lastPower);
+  const double whole = std::floor(scaled);
+  const double fraction = scaled - whole;
+  if (std::fabs(fraction - 0.5) < 1e-9) return false;
+  const std::uint64_t kept = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  // Rounding 9...9 up makes one digit more.
+  if (static_cast<double>(kept) >= exactPowerOfTen(exponent - lastPower + 1)) ++exponent;
+
+  char buf[48];
+  char* out = buf;
+  if (v < 0 && kept != 0) *out++ = '-';
+  if (kept != 0 && exponent >= 6) {
+    // Exponent form: the kept digits without trailing zeros.
+    char digits[24];
+    char* end = writeDigits(digits, kept);
+    while (end - digits > 1 && end[-1] == '0') --end;
+    *out++ = digits[0];
+    if (end - digits > 1) {
+      out = writeSeparator(out);
+      out = std::copy(digits + 1, end, out);
+    }
+    *out++ = 'E';
+    if (exponent < 10) *out++ = '0';
+    out = writeDigits(out, static_cast<std::uint64_t>(exponent));
+  } else {
+    // Fixed point; here lastPower is -2, -1 or 0.
+    const std::uint64_t hundredths =
+        kept * static_cast<std::uint64_t>(exactPowerOfTen(lastPower + 2));
+    out = writeDigits(out, hundredths / 100);
+    out = writeSeparator(out);
+    *out++ = static_cast<char>('0' + hundredths / 10 % 10);
+    *out++ = static_cast<char>('0' + hundredths % 10);
+  }
+  text.assign(buf, out);
+  return true;
+}
+
 }  // namespace
 
 void SetDecimalSeparator(std::string separator) {
@@ -126,6 +213,7 @@ const std::string& DecimalSeparator() { return separatorStorage(); }
 std::string FloatToFixed(double v) {
   if (!std::isfinite(v)) return "нет данных";
   if (v == 0) return "0" + DecimalSeparator() + "00";
+  if (std::string text; quickFixed(v, text)) return text;
   Decimal d = expand(v, 18);
   // At most 6 significant digits and at most 2 decimals.
   roundAt(d, std::max(d.exponent - 5, -2));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "number_format.h"
 
@@ -16,7 +17,9 @@ constexpr double kDropsPerMlHour = 3;  // 1 ml/h = 1/3 gut/min
 // A number that overflowed or has no value is never shown: the panel keeps
 // the text it had.
 void put(std::string& panel, double value, std::string_view suffix) {
-  if (std::isfinite(value)) panel = FloatToFixed(value) + std::string(suffix);
+  if (!std::isfinite(value)) return;
+  panel = FloatToFixed(value);
+  panel += suffix;
 }
 
 // The whole minutes of a duration, cut toward zero; none when the count does
@@ -86,8 +89,8 @@ DosesTexts DosesClearTexts() {
   return t;
 }
 
-DosesTexts RecomputeDoses(const DosesInputs& in, const DosesTexts& previous) {
-  DosesTexts out = previous;
+DosesTexts RecomputeDoses(const DosesInputs& in, DosesTexts previous) {
+  DosesTexts out = std::move(previous);
   double stockPercent = 0;
   double stockVolume = 0;
   double dilutedPercent = 0;

@@ -29,23 +29,25 @@ ScaleResult ScoreApache(std::span<const int> indices, std::string_view correctio
   ScaleResult result;
   result.pointsTexts = std::move(score.pointsTexts);
   if (!score.complete) {
-    result.resultTexts = {"Оценка по APACHE II: нет данных", "Риск смерти: нет данных",
-                          std::string(kCorrectedPrefix) + "нет данных"};
+    result.resultTexts = ResultTexts("Оценка по APACHE II: нет данных", "Риск смерти: нет данных",
+                                     std::string(kCorrectedPrefix) + "нет данных");
     return result;
   }
   const double x = score.total * kCoefficient + kIntercept;
-  result.resultTexts = {
-      ScoreText("Оценка по APACHE II: ", score.total),
-      "Риск смерти: " + FloatToFixed(ApacheRisk(x)) + "%",
-  };
   // A huge weight overflows e^x' (inf / inf); a very negative one only
   // underflows it to 0, which is a risk of 0.
-  std::string corrected = "нет данных";
-  if (const auto weight = ParseDecimal(correctionText)) {
-    const double risk = ApacheRisk(x + *weight);
-    if (std::isfinite(risk)) corrected = FloatToFixed(risk) + "%";
+  std::string corrected(kCorrectedPrefix);
+  const auto weight = ParseDecimal(correctionText);
+  const double risk = weight ? ApacheRisk(x + *weight) : 0;
+  if (weight && std::isfinite(risk)) {
+    corrected += FloatToFixed(risk);
+    corrected += '%';
+  } else {
+    corrected += "нет данных";
   }
-  result.resultTexts.push_back(std::string(kCorrectedPrefix) + corrected);
+  result.resultTexts =
+      ResultTexts(ScoreText("Оценка по APACHE II: ", score.total),
+                  "Риск смерти: " + FloatToFixed(ApacheRisk(x)) + "%", std::move(corrected));
   return result;
 }
 

@@ -131,12 +131,8 @@ ScaleResult ScoreMods(std::span<const int> indices) {
     result.resultTexts.assign(kNoData.begin(), kNoData.end());
     return result;
   }
-  result.resultTexts = {
-      ScoreText("Оценка по MODS II: ", score.total),
-      std::string(band->icuMortality),
-      std::string(band->hospitalMortality),
-      std::string(band->icuStay),
-  };
+  result.resultTexts = ResultTexts(ScoreText("Оценка по MODS II: ", score.total),
+                                   band->icuMortality, band->hospitalMortality, band->icuStay);
   return result;
 }
 

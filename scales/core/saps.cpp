@@ -167,13 +167,11 @@ ScaleResult ScoreSaps(std::span<const int> indices) {
   ScaleResult result;
   result.pointsTexts = std::move(score.pointsTexts);
   if (!score.complete) {
-    result.resultTexts = {"Оценка по SAPS II: нет данных", "Риск смерти: нет данных"};
+    result.resultTexts = ResultTexts("Оценка по SAPS II: нет данных", "Риск смерти: нет данных");
     return result;
   }
-  result.resultTexts = {
-      ScoreText("Оценка по SAPS II: ", score.total),
-      "Риск смерти: " + FloatToFixed(SapsRisk(score.total)) + " %",
-  };
+  result.resultTexts = ResultTexts(ScoreText("Оценка по SAPS II: ", score.total),
+                                   "Риск смерти: " + FloatToFixed(SapsRisk(score.total)) + " %");
   return result;
 }
 

@@ -1,5 +1,7 @@
 #include "scale_table.h"
 
+#include <charconv>
+
 #include "points_word.h"
 
 namespace tarvolin {
@@ -14,7 +16,9 @@ ListScore ScoreLists(std::span<const ScaleList> lists, std::span<const int> indi
     const bool inRange = index >= 0 && static_cast<size_t>(index) < items.size();
     if (inRange && items[index].kind == ItemKind::Rating) {
       score.total += items[index].points;
-      score.pointsTexts.push_back(std::to_string(items[index].points));
+      char digits[12];
+      char* end = std::to_chars(digits, digits + sizeof digits, items[index].points).ptr;
+      score.pointsTexts.emplace_back(digits, static_cast<std::size_t>(end - digits));
     } else {
       score.pointsTexts.emplace_back("-");
       score.complete = false;
@@ -24,9 +28,12 @@ ListScore ScoreLists(std::span<const ScaleList> lists, std::span<const int> indi
 }
 
 std::string ScoreText(std::string_view prefix, int total, std::string_view suffix) {
-  std::string text(prefix);
+  const std::string word = PointsWord(total);
+  std::string text;
+  text.reserve(prefix.size() + 11 + word.size() + suffix.size());  // 11: "-2147483648"
+  text += prefix;
   text += std::to_string(total);
-  text += PointsWord(total);
+  text += word;
   text += suffix;
   return text;
 }

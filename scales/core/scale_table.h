@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tarvolin {
@@ -52,6 +53,16 @@ struct ScaleResult {
   std::vector<std::string> pointsTexts;
   std::vector<std::string> resultTexts;
 };
+
+// The result texts of a page, each built in its place (an initializer list
+// would copy every text once more).
+template <typename... Texts>
+std::vector<std::string> ResultTexts(Texts&&... texts) {
+  std::vector<std::string> result;
+  result.reserve(sizeof...(texts));
+  (result.emplace_back(std::forward<Texts>(texts)), ...);
+  return result;
+}
 
 // "prefix" + total + PointsWord(total) + suffix.
 std::string ScoreText(std::string_view prefix, int total, std::string_view suffix = {});

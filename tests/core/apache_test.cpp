@@ -4,10 +4,12 @@
 
 #include <array>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "number_format.h"
+#include "points_word.h"
 
 namespace {
 
@@ -206,6 +208,60 @@ TEST(ApacheLists, CaptionsAndSpellings) {
   EXPECT_EQ(lists[12].items[5].text, "от 170 до 304 мкмоль/л");
   EXPECT_EQ(lists[12].items[11].text, "от 170 до 304 мкмоль/л");
   EXPECT_EQ(lists[13].items[16].text, "менее 15 ммоль/л");
+}
+
+}  // namespace
+
+namespace {
+
+// ScoreApache as it was composed before its texts were built in place: the
+// texts must not change by a byte.
+tarvolin::ScaleResult formerScoreApache(std::span<const int> indices,
+                                        std::string_view correctionText) {
+  using namespace tarvolin;
+  ListScore score = ScoreLists(ApacheLists(), indices);
+  ScaleResult result;
+  result.pointsTexts = std::move(score.pointsTexts);
+  const std::string prefix = "Риск смерти (скорректированный): ";
+  if (!score.complete) {
+    result.resultTexts = {"Оценка по APACHE II: нет данных", "Риск смерти: нет данных",
+                          prefix + "нет данных"};
+    return result;
+  }
+  const double x = score.total * 0.146 + -3.517;
+  std::string points = "Оценка по APACHE II: " + std::to_string(score.total);
+  points += PointsWord(score.total);
+  result.resultTexts = {points, "Риск смерти: " + FloatToFixed(ApacheRisk(x)) + "%"};
+  std::string corrected = "нет данных";
+  if (const auto weight = ParseDecimal(correctionText)) {
+    const double risk = ApacheRisk(x + *weight);
+    if (std::isfinite(risk)) corrected = FloatToFixed(risk) + "%";
+  }
+  result.resultTexts.push_back(prefix + corrected);
+  return result;
+}
+
+TEST_F(ApacheTest, SameTextsAsTheFormerCompositionOnRandomEntries) {
+  const std::string weights[] = {"",     "-2,108", "0",   "abc",    "1e308", "-1e308",
+                                 "12,5", "-0,001", "2.5", " -3,1 ", "1e-400"};
+  std::mt19937 random(12);
+  const auto lists = tarvolin::ApacheLists();
+  for (int i = 0; i < 20000; ++i) {
+    Entry entry{};
+    for (size_t k = 0; k < entry.size(); ++k) {
+      // Mostly rated items, now and then a heading, item 0 or an index off the list.
+      const int size = static_cast<int>(lists[k].items.size());
+      entry[k] = random() % 8 == 0 ? static_cast<int>(random() % (size + 2)) - 1
+                                   : 1 + static_cast<int>(random() % (size - 1));
+    }
+    std::string weight = weights[random() % std::size(weights)];
+    if (random() % 2 == 0)
+      weight = tarvolin::FloatToGeneral((static_cast<int>(random() % 20001) - 10000) / 1000.0);
+    const auto now = tarvolin::ScoreApache(entry, weight);
+    const auto before = formerScoreApache(entry, weight);
+    ASSERT_EQ(now.pointsTexts, before.pointsTexts) << i;
+    ASSERT_EQ(now.resultTexts, before.resultTexts) << i << " weight " << weight;
+  }
 }
 
 }  // namespace
