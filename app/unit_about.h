@@ -29,7 +29,8 @@ class Tfrm_about : public QDialog {
   QToolButton* kos_btn_close = nullptr;
 
   void kos_btn_closeClick();
-  // Reloads the bibliography from its start and shows the window modally.
+  // Reloads the bibliography from its start and shows the window modally; a
+  // bibliography that cannot be loaded is reported and the window stays hidden.
   void ShowBibliography();
   // Builds the content before the window is first shown, however it is shown.
   void setVisible(bool visible) override;
