@@ -15,7 +15,6 @@
 #include "gcs_page.h"
 #include "icon_cache.h"
 #include "page_parts.h"
-#include "reference_document.h"
 #include "scale_page.h"
 #include "theme.h"
 #include "unit_about.h"
@@ -240,7 +239,7 @@ void Tfrm_main::gsc_btn_closeClick() {
 }
 
 void Tfrm_main::ShowDocument(int id) {
-  tarvolin::LoadDocument(id, *frm_rules->rich_edit);
+  frm_rules->LoadDocumentFromStart(id);
   frm_rules->ShowModeless();
 }
 

@@ -1,6 +1,7 @@
 #include "unit_rules.h"
 
 #include <QHBoxLayout>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -40,6 +41,20 @@ Tfrm_rules::Tfrm_rules(QWidget* parent)
 }
 
 void Tfrm_rules::btn_closeClick() { close(); }
+
+void Tfrm_rules::LoadDocumentFromStart(int id) {
+  if (id != 0 && id == loaded_) {
+    // Where a fresh load leaves the view: at the top, the cursor at the start.
+    rich_edit->verticalScrollBar()->setValue(0);
+    rich_edit->horizontalScrollBar()->setValue(0);
+    rich_edit->moveCursor(QTextCursor::Start);
+    rich_edit->ensureCursorVisible();
+    return;
+  }
+  loaded_ = 0;
+  tarvolin::LoadDocument(id, *rich_edit);
+  loaded_ = id;
+}
 
 void Tfrm_rules::ShowModeless() {
   if (!placed_) {
