@@ -15,7 +15,6 @@
 #include "gcs_page.h"
 #include "icon_cache.h"
 #include "page_parts.h"
-#include "reference_document.h"
 #include "scale_page.h"
 #include "theme.h"
 #include "unit_about.h"
@@ -257,7 +256,7 @@ void Tfrm_main::gsc_btn_closeClick() {
 }
 
 void Tfrm_main::ShowDocument(int id) {
-  if (!tarvolin::LoadDocument(id, *frm_rules->rich_edit)) return;
+  if (!frm_rules->LoadDocumentFromStart(id)) return;
   frm_rules->ShowModeless();
 }
 

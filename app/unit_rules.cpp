@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -49,6 +50,21 @@ void Tfrm_rules::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+bool Tfrm_rules::LoadDocumentFromStart(int id) {
+  if (id != 0 && id == loaded_) {
+    // Where a fresh load leaves the view: at the top, the cursor at the start.
+    rich_edit->verticalScrollBar()->setValue(0);
+    rich_edit->horizontalScrollBar()->setValue(0);
+    rich_edit->moveCursor(QTextCursor::Start);
+    rich_edit->ensureCursorVisible();
+    return true;
+  }
+  loaded_ = 0;
+  if (!tarvolin::LoadDocument(id, *rich_edit)) return false;
+  loaded_ = id;
+  return true;
 }
 
 void Tfrm_rules::ShowModeless() {

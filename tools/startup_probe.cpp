@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <algorithm>
@@ -118,6 +119,18 @@ void interact() {
     char name[40];
     std::snprintf(name, sizeof name, "document_warm_%d", id);
     printSeries(name, warm);
+    // The same document once more (the information button pressed again).
+    std::vector<double> again;
+    for (int r = 0; r < 15; ++r) {
+      frm_rules->rich_edit->verticalScrollBar()->setValue(
+          frm_rules->rich_edit->verticalScrollBar()->maximum());
+      settle();
+      again.push_back(msUntilPainted(frm_rules->rich_edit->viewport(), [id] {
+        tarvolin::Guarded([id] { frm_main->ShowDocument(id); });
+      }));
+    }
+    std::snprintf(name, sizeof name, "document_again_%d", id);
+    printSeries(name, again);
   }
   frm_rules->hide();
   settle();

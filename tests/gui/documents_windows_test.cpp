@@ -59,6 +59,27 @@ TEST_F(ViewerTest, InformationButtonShowsTheGcsDocumentOnceFromItsBeginning) {
   EXPECT_EQ(text("gcs_label_res"), "Оценка по GCS: не хвататет данных");
 }
 
+TEST_F(ViewerTest, TheSameDocumentAgainShowsFromItsBeginningWithoutTheSelection) {
+  tarvolin::Guarded([] { frm_main->apacheII_btn_rulesClick(); });
+  QTextBrowser* viewer = frm_rules->rich_edit;
+  const QString text = viewer->toPlainText();
+  viewer->selectAll();
+  viewer->verticalScrollBar()->setValue(viewer->verticalScrollBar()->maximum());
+  ASSERT_GT(viewer->verticalScrollBar()->value(), 0);
+  tarvolin::Guarded([] { frm_main->apacheII_btn_rulesClick(); });
+  ASSERT_TRUE(errors_.isEmpty()) << errors_.join("\n").toStdString();
+  EXPECT_EQ(frm_rules->rich_edit->toPlainText(), text);
+  EXPECT_FALSE(frm_rules->rich_edit->textCursor().hasSelection());
+  EXPECT_EQ(frm_rules->rich_edit->textCursor().position(), 0);
+  EXPECT_EQ(frm_rules->rich_edit->verticalScrollBar()->value(), 0);
+  // Another document in between, then this one: read anew, from its start.
+  tarvolin::Guarded([] { frm_main->gsc_btn_rulesClick(); });
+  EXPECT_EQ(firstLine(frm_rules->rich_edit), "Glasgow Coma Score");
+  tarvolin::Guarded([] { frm_main->apacheII_btn_rulesClick(); });
+  EXPECT_EQ(frm_rules->rich_edit->toPlainText(), text);
+  EXPECT_EQ(frm_rules->rich_edit->verticalScrollBar()->value(), 0);
+}
+
 struct Doc {
   void (Tfrm_main::*handler)();
   const char* title;
