@@ -16,8 +16,8 @@ class Tfrm_rules : public QWidget {
   QToolButton* btn_close;
 
   void btn_closeClick();
-  // Loads a built-in document into the viewer, from its beginning; throws as
-  // LoadDocument does. The document the viewer already holds is not read and
+  // Loads a built-in document into the viewer, from its beginning; reports a
+  // document that cannot be read as LoadDocument does. The document the viewer already holds is not read and
   // laid out again (its tables take most of an opening): it is only scrolled
   // back to its start with the cursor there and no selection, which is all a
   // reload would show.
