@@ -27,6 +27,15 @@ ListScore ScoreLists(std::span<const ScaleList> lists, std::span<const int> indi
   return score;
 }
 
+std::string JoinTexts(std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (const std::string_view part : parts) size += part.size();
+  std::string text;
+  text.reserve(size);
+  for (const std::string_view part : parts) text += part;
+  return text;
+}
+
 std::string ScoreText(std::string_view prefix, int total, std::string_view suffix) {
   const std::string word = PointsWord(total);
   std::string text;
