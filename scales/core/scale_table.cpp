@@ -16,11 +16,17 @@ ListScore ScoreLists(std::span<const ScaleList> lists, std::span<const int> indi
     const bool inRange = index >= 0 && static_cast<size_t>(index) < items.size();
     if (inRange && items[index].kind == ItemKind::Rating) {
       score.total += items[index].points;
-      char digits[12];
-      char* end = std::to_chars(digits, digits + sizeof digits, items[index].points).ptr;
-      score.pointsTexts.emplace_back(digits, static_cast<std::size_t>(end - digits));
+      const int points = items[index].points;
+      if (points >= 0 && points <= 9) {
+        // Most points are one digit: a one-character text needs no copy.
+        score.pointsTexts.emplace_back(1, static_cast<char>('0' + points));
+      } else {
+        char digits[12];
+        char* end = std::to_chars(digits, digits + sizeof digits, points).ptr;
+        score.pointsTexts.emplace_back(digits, static_cast<std::size_t>(end - digits));
+      }
     } else {
-      score.pointsTexts.emplace_back("-");
+      score.pointsTexts.emplace_back(1, '-');
       score.complete = false;
     }
   }
