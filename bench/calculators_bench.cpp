@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <utility>
-
 #include "acid_base.h"
 #include "doses.h"
 #include "minicalcs.h"
@@ -19,8 +17,8 @@ static void BM_RecomputeDoses(benchmark::State& state) {
   for (auto _ : state) {
     in.mode = rate ? tarvolin::InfusionMode::RateFromDose : tarvolin::InfusionMode::DoseFromRate;
     rate = !rate;
-    // The page hands over the texts it has just read from its panels.
-    shown = tarvolin::RecomputeDoses(in, std::move(shown));
+    // As the page recomputes: on the texts it has just read from its panels.
+    tarvolin::UpdateDosesTexts(in, shown);
     benchmark::DoNotOptimize(shown);
   }
 }

@@ -419,7 +419,9 @@ void Tfrm_main::setupCalcPage() {
 
 void Tfrm_main::RecomputeDoses() {
   tarvolin::DosesPage* page = calcPage(pages_calc);
-  page->showTexts(tarvolin::RecomputeDoses(page->inputs(), page->texts()));
+  tarvolin::DosesTexts texts = page->texts();
+  tarvolin::UpdateDosesTexts(page->inputs(), texts);
+  page->showTexts(texts);
 }
 
 void Tfrm_main::calc_edit_01Change() { RecomputeDoses(); }

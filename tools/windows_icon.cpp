@@ -10,6 +10,7 @@
 #include <QSvgRenderer>
 #include <QtEndian>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <optional>
-#include <utility>
 
 #include "number_format.h"
 
@@ -90,7 +89,11 @@ DosesTexts DosesClearTexts() {
 }
 
 DosesTexts RecomputeDoses(const DosesInputs& in, DosesTexts previous) {
-  DosesTexts out = std::move(previous);
+  UpdateDosesTexts(in, previous);
+  return previous;
+}
+
+void UpdateDosesTexts(const DosesInputs& in, DosesTexts& out) {
   double stockPercent = 0;
   double stockVolume = 0;
   double dilutedPercent = 0;
@@ -135,7 +138,7 @@ DosesTexts RecomputeDoses(const DosesInputs& in, DosesTexts previous) {
   const double bodyMass = in.calc_edit_06;
   if (stockPercent == 0 || stockVolume == 0 || dilutedPercent == 0 || totalVolume == 0 ||
       bodyMass == 0 || !std::isfinite(bodyMass)) {
-    return out;
+    return;
   }
 
   // Rate from dose.
@@ -168,7 +171,6 @@ DosesTexts RecomputeDoses(const DosesInputs& in, DosesTexts previous) {
     put(out.calc_panel_24, current * dilutedPercent * kMgPerMlPerPercent * k / kMinutesPerHour,
         " mg/min");
   }
-  return out;
 }
 
 std::string MinutesToDuration(std::int64_t minutes) {

@@ -63,9 +63,12 @@ const std::array<std::string_view, 2>& RateUnits();
 DosesTexts DosesClearTexts();
 
 // The texts after one recompute. A step whose condition fails, and a result
-// that would not be a finite number, leaves the previous text in place. The
-// page hands over the texts it read, so they are taken, not copied.
+// that would not be a finite number, leaves the previous text in place.
 DosesTexts RecomputeDoses(const DosesInputs& in, DosesTexts previous);
+
+// The same recompute on the texts in place, as the page makes it on every
+// keystroke: only the texts that change are written.
+void UpdateDosesTexts(const DosesInputs& in, DosesTexts& texts);
 
 // "DDd, HHh : MMm" for a count of whole minutes; days have no upper limit. A
 // negative count is written as its magnitude after a minus: "-00d, 04h : 45m".

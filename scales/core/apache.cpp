@@ -36,18 +36,13 @@ ScaleResult ScoreApache(std::span<const int> indices, std::string_view correctio
   const double x = score.total * kCoefficient + kIntercept;
   // A huge weight overflows e^x' (inf / inf); a very negative one only
   // underflows it to 0, which is a risk of 0.
-  std::string corrected(kCorrectedPrefix);
   const auto weight = ParseDecimal(correctionText);
   const double risk = weight ? ApacheRisk(x + *weight) : 0;
-  if (weight && std::isfinite(risk)) {
-    corrected += FloatToFixed(risk);
-    corrected += '%';
-  } else {
-    corrected += "нет данных";
-  }
-  result.resultTexts =
-      ResultTexts(ScoreText("Оценка по APACHE II: ", score.total),
-                  "Риск смерти: " + FloatToFixed(ApacheRisk(x)) + "%", std::move(corrected));
+  result.resultTexts = ResultTexts(ScoreText("Оценка по APACHE II: ", score.total),
+                                   JoinTexts({"Риск смерти: ", FloatToFixed(ApacheRisk(x)), "%"}),
+                                   weight && std::isfinite(risk)
+                                       ? JoinTexts({kCorrectedPrefix, FloatToFixed(risk), "%"})
+                                       : JoinTexts({kCorrectedPrefix, "нет данных"}));
   return result;
 }
 

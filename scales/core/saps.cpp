@@ -170,8 +170,9 @@ ScaleResult ScoreSaps(std::span<const int> indices) {
     result.resultTexts = ResultTexts("Оценка по SAPS II: нет данных", "Риск смерти: нет данных");
     return result;
   }
-  result.resultTexts = ResultTexts(ScoreText("Оценка по SAPS II: ", score.total),
-                                   "Риск смерти: " + FloatToFixed(SapsRisk(score.total)) + " %");
+  result.resultTexts =
+      ResultTexts(ScoreText("Оценка по SAPS II: ", score.total),
+                  JoinTexts({"Риск смерти: ", FloatToFixed(SapsRisk(score.total)), " %"}));
   return result;
 }
 

@@ -16,15 +16,30 @@ ListScore ScoreLists(std::span<const ScaleList> lists, std::span<const int> indi
     const bool inRange = index >= 0 && static_cast<size_t>(index) < items.size();
     if (inRange && items[index].kind == ItemKind::Rating) {
       score.total += items[index].points;
-      char digits[12];
-      char* end = std::to_chars(digits, digits + sizeof digits, items[index].points).ptr;
-      score.pointsTexts.emplace_back(digits, static_cast<std::size_t>(end - digits));
+      const int points = items[index].points;
+      if (points >= 0 && points <= 9) {
+        // Most points are one digit: a one-character text needs no copy.
+        score.pointsTexts.emplace_back(1, static_cast<char>('0' + points));
+      } else {
+        char digits[12];
+        char* end = std::to_chars(digits, digits + sizeof digits, points).ptr;
+        score.pointsTexts.emplace_back(digits, static_cast<std::size_t>(end - digits));
+      }
     } else {
-      score.pointsTexts.emplace_back("-");
+      score.pointsTexts.emplace_back(1, '-');
       score.complete = false;
     }
   }
   return score;
+}
+
+std::string JoinTexts(std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (const std::string_view part : parts) size += part.size();
+  std::string text;
+  text.reserve(size);
+  for (const std::string_view part : parts) text += part;
+  return text;
 }
 
 std::string ScoreText(std::string_view prefix, int total, std::string_view suffix) {

@@ -4,6 +4,7 @@
 // texts and the total. A scale module adds only what is its own (bands, a
 // risk equation, the result texts).
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -63,6 +64,9 @@ std::vector<std::string> ResultTexts(Texts&&... texts) {
   (result.emplace_back(std::forward<Texts>(texts)), ...);
   return result;
 }
+
+// The parts joined into one text, allocated once.
+std::string JoinTexts(std::initializer_list<std::string_view> parts);
 
 // "prefix" + total + PointsWord(total) + suffix.
 std::string ScoreText(std::string_view prefix, int total, std::string_view suffix = {});
