@@ -203,18 +203,33 @@ QWidget* Tfrm_main::builtPage(int index) const {
 }
 
 void Tfrm_main::ensurePage(int index) {
-  using Setup = void (Tfrm_main::*)();
-  static constexpr Setup kSetup[kPageCount] = {nullptr,
-                                               &Tfrm_main::setupGcsPage,
-                                               &Tfrm_main::setupSofaPage,
-                                               &Tfrm_main::setupModsPage,
-                                               &Tfrm_main::setupSapsPage,
-                                               &Tfrm_main::setupNihssPage,
-                                               &Tfrm_main::setupApachePage,
-                                               &Tfrm_main::setupCalcPage,
-                                               &Tfrm_main::setupKosPage};
   if (index <= 0 || index >= kPageCount || builtPage(index)) return;
-  (this->*kSetup[index])();
+  switch (index) {
+    case 1:
+      setupGcsPage();
+      break;
+    case 2:
+      setupSofaPage();
+      break;
+    case 3:
+      setupModsPage();
+      break;
+    case 4:
+      setupSapsPage();
+      break;
+    case 5:
+      setupNihssPage();
+      break;
+    case 6:
+      setupApachePage();
+      break;
+    case 7:
+      setupCalcPage();
+      break;
+    case 8:
+      setupKosPage();
+      break;
+  }
   // The built page takes the place of its empty stand-in in the stack.
   QWidget* standIn = pages->widget(index);
   pages->insertWidget(index, builtPage(index));
