@@ -149,7 +149,7 @@ Tfrm_main::Tfrm_main(QWidget* parent)
   // start does not create and style some 600 widgets nobody has asked for.
   pages_main = buildStartPage();
   pages->addWidget(pages_main);
-  for (int i = 1; i < kPageCount; ++i) pages->addWidget(new QWidget);
+  for (int i = 1; i < kPageCount; ++i) pages->addWidget(new QWidget(pages));
 
   FormCreate();
 }
@@ -161,7 +161,9 @@ QWidget* Tfrm_main::emptyPage(const char* name) {
 }
 
 QWidget* Tfrm_main::buildStartPage() {
-  auto* page = new QWidget;
+  // Made in the stack: moving a built page into the styled stack restyles
+  // every widget of it once more.
+  auto* page = new QWidget(pages);
   page->setObjectName(QStringLiteral("pages_main"));
   auto* l = new QVBoxLayout(page);
   l->setContentsMargins(6, 6, 6, 6);

@@ -139,7 +139,10 @@ class Tfrm_main : public QWidget {
   QWidget* emptyPage(const char* name);
   // The page at a stack index once built, else null.
   QWidget* builtPage(int index) const;
-  // Builds the tool page of an index in place of its stand-in, once.
+  // Builds the tool page of an index in place of its stand-in, once. The
+  // setup functions make their page as a child of `pages`: a page built
+  // elsewhere and then moved into the styled stack is restyled widget by
+  // widget a second time.
   void ensurePage(int index);
   // Each creates its page, connects its handlers and registers its OnShow.
   void setupGcsPage();

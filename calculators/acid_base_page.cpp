@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <iterator>
@@ -504,7 +505,7 @@ void onChecked(QRadioButton* radio, Tfrm_main* window, Handler handler) {
 }  // namespace
 
 void Tfrm_main::setupKosPage() {
-  auto* p = new AcidBasePage;
+  auto* p = new AcidBasePage(pages);
   pages_kos = p;
   for (tarvolin::DecimalSpinEdit* e :
        {p->kos_edit_01, p->kos_edit_02, p->kos_edit_03, p->kos_edit_04, p->kos_edit_06,

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <span>
@@ -401,7 +402,7 @@ tarvolin::DosesPage* calcPage(QWidget* page) { return static_cast<tarvolin::Dose
 }  // namespace
 
 void Tfrm_main::setupCalcPage() {
-  auto* page = new tarvolin::DosesPage;
+  auto* page = new tarvolin::DosesPage(pages);
   pages_calc = page;
   for (tarvolin::DecimalSpinEdit* e : page->fields())
     connect(e, &tarvolin::DecimalSpinEdit::changed, this, &Tfrm_main::calc_edit_01Change);

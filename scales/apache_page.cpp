@@ -250,7 +250,7 @@ ApachePage* ApachePageOf(QWidget* page) { return qobject_cast<ApachePage*>(page)
 }  // namespace tarvolin
 
 void Tfrm_main::setupApachePage() {
-  auto* page = new tarvolin::ApachePage;
+  auto* page = new tarvolin::ApachePage(pages);
   pages_apacheII = page;
   connect(page, &tarvolin::ScalePage::changed, this, &Tfrm_main::apacheII_cmb_01Change);
   connect(page->apacheII_cmb_15, &QLineEdit::textChanged, this, &Tfrm_main::apacheII_cmb_01Change);

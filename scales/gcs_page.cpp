@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QToolButton>
 
 #include "gcs.h"
@@ -70,7 +71,7 @@ GcsPage::GcsPage(QWidget* parent) : ScalePage(gcsSpec(), parent) {
 }  // namespace tarvolin
 
 void Tfrm_main::setupGcsPage() {
-  pages_gcs = new tarvolin::GcsPage;
+  pages_gcs = new tarvolin::GcsPage(pages);
   connect(pages_gcs, &tarvolin::ScalePage::changed, this, &Tfrm_main::gcs_cmb_01Change);
   connect(pages_gcs->gsc_btn_clear, &QToolButton::clicked, this, &Tfrm_main::gsc_btn_clearClick);
   connect(pages_gcs->gsc_btn_rules, &QToolButton::clicked, this, &Tfrm_main::gsc_btn_rulesClick);

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <algorithm>
 
@@ -178,7 +179,7 @@ tarvolin::ModsPage* modsPage(QWidget* page) { return static_cast<tarvolin::ModsP
 }  // namespace
 
 void Tfrm_main::setupModsPage() {
-  auto* page = new tarvolin::ModsPage;
+  auto* page = new tarvolin::ModsPage(pages);
   pages_mods = page;
   connect(page, &tarvolin::ScalePage::changed, this, &Tfrm_main::mods_cmb_01Change);
   connect(page->mods_btn_clear, &QToolButton::clicked, this, &Tfrm_main::mods_btn_clearClick);

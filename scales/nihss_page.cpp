@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QToolButton>
 
 #include "nihss.h"
@@ -165,7 +166,7 @@ tarvolin::NihssPage* nihssPage(QWidget* page) { return static_cast<tarvolin::Nih
 }  // namespace
 
 void Tfrm_main::setupNihssPage() {
-  auto* page = new tarvolin::NihssPage;
+  auto* page = new tarvolin::NihssPage(pages);
   pages_nihss = page;
   connect(page, &tarvolin::ScalePage::changed, this, &Tfrm_main::nihss_cmb_01Change);
   connect(page->nihss_btn_clear, &QToolButton::clicked, this, &Tfrm_main::nihss_btn_clearClick);

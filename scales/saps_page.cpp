@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QToolButton>
 
 #include "page_parts.h"
@@ -165,7 +166,7 @@ tarvolin::SapsPage* sapsPage(QWidget* page) { return static_cast<tarvolin::SapsP
 }  // namespace
 
 void Tfrm_main::setupSapsPage() {
-  auto* page = new tarvolin::SapsPage;
+  auto* page = new tarvolin::SapsPage(pages);
   pages_saps = page;
   connect(page, &tarvolin::ScalePage::changed, this, &Tfrm_main::saps_cmb_01Change);
   connect(page->saps_btn_clear, &QToolButton::clicked, this, &Tfrm_main::saps_btn_clearClick);

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <algorithm>
 
@@ -134,7 +135,7 @@ tarvolin::SofaPage* sofaPage(QWidget* page) { return static_cast<tarvolin::SofaP
 }  // namespace
 
 void Tfrm_main::setupSofaPage() {
-  auto* page = new tarvolin::SofaPage;
+  auto* page = new tarvolin::SofaPage(pages);
   pages_sofa = page;
   connect(page, &tarvolin::ScalePage::changed, this, &Tfrm_main::sofa_cmb_01Change);
   connect(page->sofa_btn_clear, &QToolButton::clicked, this, &Tfrm_main::sofa_btn_clearClick);
