@@ -83,7 +83,19 @@ class FitChecker {
   // Selects every item of every list under `root` in turn, checking `root`
   // after each selection (the results change with the lists).
   void checkEveryItem(QWidget* root) {
-    for (QComboBox* c : root->findChildren<QComboBox*>()) {
+    // First with the other lists on their first items, then on their last:
+    // a complete entry writes the longest results.
+    checkEveryItemWithOthersOn(root, false);
+    checkEveryItemWithOthersOn(root, true);
+  }
+
+ private:
+  void checkEveryItemWithOthersOn(QWidget* root, bool last) {
+    const QList<QComboBox*> lists = root->findChildren<QComboBox*>();
+    if (last)
+      for (QComboBox* c : lists)
+        if (c->isVisible() && c->isEnabled()) c->setCurrentIndex(c->count() - 1);
+    for (QComboBox* c : lists) {
       if (!c->isVisible() || !c->isEnabled()) continue;
       const int start = c->currentIndex();
       auto* eliding = qobject_cast<tarvolin::ElidingComboBox*>(c);
@@ -103,9 +115,11 @@ class FitChecker {
       checkPopup(c);
       c->setCurrentIndex(start);
     }
+    if (last)
+      for (QComboBox* c : lists)
+        if (c->isVisible() && c->isEnabled()) c->setCurrentIndex(0);
   }
 
- private:
   void fault(const QWidget* w, const QString& text, const QString& how) {
     const QString line = QStringLiteral("%1 \"%2\": %3").arg(pathOf(w), text, how);
     if (!faults.contains(line)) faults << line;
