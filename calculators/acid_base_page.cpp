@@ -27,7 +27,7 @@ namespace tarvolin {
 namespace {
 
 constexpr int kIndicatorSize = 24;
-constexpr int kMainEditWidth = 62;
+constexpr int kMainEditWidth = 64;  // "300,00" whole
 constexpr int kRowEditWidth = 74;
 constexpr int kValueWidth = 70;
 

@@ -113,11 +113,18 @@ ScalePage::ScalePage(const ScalePageSpec& spec, QWidget* parent)
     results_.push_back(label);
   }
   // Beside results one under the other, the chart stands across their rows
-  // rather than making the first row as high as itself.
+  // rather than making the first row as high as itself, and a column's only
+  // result stands level with the chart.
   const int resultRows = *std::max_element(std::begin(rowInColumn), std::end(rowInColumn));
   if (chart && resultRows > 1) {
     rl->removeWidget(chart);
     rl->addWidget(chart, 0, 0, resultRows, 1, Qt::AlignVCenter);
+    for (size_t i = 0; i < results_.size(); ++i) {
+      const int col = i < spec.resultColumns.size() ? std::clamp(spec.resultColumns[i], 0, 3) : 0;
+      if (rowInColumn[col] != 1) continue;
+      rl->removeWidget(results_[i]);
+      rl->addWidget(results_[i], 0, col * 2 + 1, resultRows, 1, Qt::AlignVCenter);
+    }
   }
   resultPanel->setMinimumHeight(48);
   outer->addWidget(resultPanel);

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QHash>
 #include <QHeaderView>
 #include <QLayout>
@@ -61,10 +62,40 @@ class FitChecker {
       if (w->isVisible()) checkOne(w);
   }
 
+  // Sets every numeric field under `root` to its minimum, then to its
+  // maximum, checking that each field shows its widest numbers whole. (The
+  // doses page's results may outgrow their panels at such extremes rather
+  // than widen the window; its own tests hold that.)
+  void checkWidestNumbers(QWidget* root) {
+    const QList<QAbstractSpinBox*> fields = root->findChildren<QAbstractSpinBox*>();
+    for (const char* bound : {"minimum", "maximum"}) {
+      for (QAbstractSpinBox* f : fields)
+        if (f->isVisible() && f->isEnabled()) f->setProperty("value", f->property(bound));
+      for (QAbstractSpinBox* f : fields)
+        if (f->isVisible())
+          for (QLineEdit* e : f->findChildren<QLineEdit*>()) checkEdit(e);
+    }
+    // The calculators keep a result whose inputs no longer hold: Clear.
+    for (QToolButton* b : root->findChildren<QToolButton*>())
+      if (b->objectName().endsWith(QLatin1String("btn_clear")) && b->isVisible()) b->click();
+  }
+
   // Selects every item of every list under `root` in turn, checking `root`
   // after each selection (the results change with the lists).
   void checkEveryItem(QWidget* root) {
-    for (QComboBox* c : root->findChildren<QComboBox*>()) {
+    // First with the other lists on their first items, then on their last:
+    // a complete entry writes the longest results.
+    checkEveryItemWithOthersOn(root, false);
+    checkEveryItemWithOthersOn(root, true);
+  }
+
+ private:
+  void checkEveryItemWithOthersOn(QWidget* root, bool last) {
+    const QList<QComboBox*> lists = root->findChildren<QComboBox*>();
+    if (last)
+      for (QComboBox* c : lists)
+        if (c->isVisible() && c->isEnabled()) c->setCurrentIndex(c->count() - 1);
+    for (QComboBox* c : lists) {
       if (!c->isVisible() || !c->isEnabled()) continue;
       const int start = c->currentIndex();
       auto* eliding = qobject_cast<tarvolin::ElidingComboBox*>(c);
@@ -84,9 +115,11 @@ class FitChecker {
       checkPopup(c);
       c->setCurrentIndex(start);
     }
+    if (last)
+      for (QComboBox* c : lists)
+        if (c->isVisible() && c->isEnabled()) c->setCurrentIndex(0);
   }
 
- private:
   void fault(const QWidget* w, const QString& text, const QString& how) {
     const QString line = QStringLiteral("%1 \"%2\": %3").arg(pathOf(w), text, how);
     if (!faults.contains(line)) faults << line;
@@ -99,6 +132,20 @@ class FitChecker {
     if (auto* c = qobject_cast<tarvolin::ElidingComboBox*>(w)) return checkElidingList(c);
     if (auto* c = qobject_cast<QComboBox*>(w)) return checkList(c);
     if (auto* b = qobject_cast<QAbstractButton*>(w)) return checkButton(b);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return checkEdit(e);
+  }
+
+  // A field shows its number whole (QLineEdit keeps 2 pixels free at each
+  // side of its text).
+  void checkEdit(QLineEdit* e) {
+    const QMargins m = e->textMargins();
+    const int room = e->contentsRect().width() - m.left() - m.right() - 4;
+    const int need = e->fontMetrics().horizontalAdvance(e->text());
+    if (need > room)
+      fault(e->parentWidget() && qobject_cast<QAbstractSpinBox*>(e->parentWidget())
+                ? e->parentWidget()
+                : e,
+            e->text(), QStringLiteral("needs %1 px, the field has %2").arg(need).arg(room));
   }
 
   void checkInsideParent(QWidget* w) {
@@ -259,11 +306,13 @@ TEST_F(FitTest, EveryToolPageShowsEveryTextWholeForEveryListItem) {
     ASSERT_TRUE(page->isVisible()) << c.page;
     fit.check(page);
     fit.checkEveryItem(page);
+    fit.checkWidestNumbers(page);
     // The calculators' radio buttons switch which fields and lists are in use.
     for (QRadioButton* r : page->findChildren<QRadioButton*>()) {
       if (!r->isVisible()) continue;
       QTest::mouseClick(r, Qt::LeftButton);
       fit.checkEveryItem(page);
+      fit.checkWidestNumbers(page);
     }
   }
   EXPECT_TRUE(fit.faults.isEmpty()) << report(fit).toStdString();
@@ -275,13 +324,12 @@ TEST_F(FitTest, MiniCalculatorsShowEveryTextWholeForEveryListItem) {
   clickTitle(2);
   FitChecker fit;
   fit.check(frm_main->frame_bar);
-  if (getenv("FITDBG")) {
-    QWidget* b = find("sSpeedButton1");
-    for (QWidget* w = b; w && w != frm_main; w = w->parentWidget())
-      qWarning() << w->objectName() << w->geometry() << w->contentsMargins() << w->minimumSizeHint()
-                 << w->sizeHint() << (w->layout() ? w->layout()->contentsMargins() : QMargins());
-  }
   fit.checkEveryItem(frm_main->frame_bar);
+  fit.checkWidestNumbers(frm_main->frame_bar);
+  // Each mini-calculator computes from the widest numbers.
+  for (QToolButton* b : frm_main->frame_bar->findChildren<QToolButton*>())
+    if (b->text() == QStringLiteral("Считать")) QTest::mouseClick(b, Qt::LeftButton);
+  fit.check(frm_main->frame_bar);
   EXPECT_TRUE(fit.faults.isEmpty()) << report(fit).toStdString();
 }
 
