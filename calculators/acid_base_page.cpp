@@ -212,7 +212,9 @@ AcidBasePage::AcidBasePage(QWidget* parent) : QWidget(parent) {
   for (QLabel* l : {kos_img_down, kos_img_norm, kos_img_up}) l->hide();
 
   auto* top = new QHBoxLayout;
-  top->setSpacing(8);
+  // Six pixels, not eight: the room of the radio buttons' focus ring and the
+  // main fields wide enough for "300,00" fit the page's 798 pixels.
+  top->setSpacing(6);
   buildSample(this);
   buildMainData(this);
   top->addWidget(kos_panel_02);
