@@ -3,12 +3,19 @@
 #include <array>
 
 #include "apache.h"
+#include "gcs.h"
 #include "mods.h"
 #include "nihss.h"
 #include "saps.h"
 #include "sofa.h"
 
 // Each scoring runs on every change of a page's input: one call per event.
+
+static void BM_ScoreGcs(benchmark::State& state) {
+  const std::array<int, 3> indices{2, 2, 2};
+  for (auto _ : state) benchmark::DoNotOptimize(tarvolin::ScoreGcs(indices));
+}
+BENCHMARK(BM_ScoreGcs);
 
 static void BM_ScoreSofa(benchmark::State& state) {
   const std::array<int, 6> indices{2, 8, 6, 3, 4, 5};
