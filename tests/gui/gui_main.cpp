@@ -1,6 +1,7 @@
 // GUI tests run the real windows on the offscreen platform, set up exactly as
-// the program is (the environment's C locale gives the comma of the Russian
-// setting as the decimal separator).
+// the program is, on a machine whose locale is C: the program then takes the
+// comma of the Russian setting as the decimal separator, whatever locale the
+// developer's shell has.
 #include <gtest/gtest.h>
 
 #include "application.h"
@@ -9,6 +10,7 @@
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM",
           qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  qputenv("LC_ALL", "C.UTF-8");
   tarvolin::Application app(argc, argv);
   tarvolin::PrepareApplication(app);
   ::testing::InitGoogleTest(&argc, argv);
