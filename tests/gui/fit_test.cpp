@@ -53,7 +53,6 @@ bool scrolls(const QWidget* w) {
 class FitChecker {
  public:
   QStringList faults;
-  int elided = 0;
 
   // Every visible widget of `root` and below.
   void check(QWidget* root) {
@@ -202,7 +201,6 @@ class FitChecker {
     if (c->fontMetrics().horizontalAdvance(shown) > c->textRoom())
       fault(c, shown, QStringLiteral("is wider than the box's %1 px").arg(c->textRoom()));
     if (shown == full) return;
-    ++elided;
     const QString start = shown.chopped(1);
     if (!shown.endsWith(QChar(0x2026)) || start.isEmpty() || !full.startsWith(start))
       fault(c, full, QStringLiteral("shows \"%1\", not its start and an ellipsis").arg(shown));
@@ -210,7 +208,7 @@ class FitChecker {
     // ("более или равно 160 мм рт. ст.", "от 3,5 до 5,4 ммоль/л") keeps its
     // first number whole.
     static const QRegularExpression range(
-        QStringLiteral("^(?:(?:более|менее)(?: или равн[аоы]?[ей]?)?|от)? ?\\d+(?:[ ,.]\\d+)*"));
+        QStringLiteral("^(?:(?:более|менее)(?: или рав(?:ен|на|но|ны))?|от)? ?\\d+(?:[ ,.]\\d+)*"));
     const QRegularExpressionMatch m = range.match(full);
     if (m.hasMatch() && m.capturedLength() > start.size())
       fault(c, full, QStringLiteral("shows \"%1\", which cuts its range").arg(shown));
