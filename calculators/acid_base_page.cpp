@@ -154,18 +154,6 @@ const char* pictureName(IndicatorPicture p) {
   return "down";
 }
 
-const char* stateName(IndicatorPicture p) {
-  switch (p) {
-    case IndicatorPicture::Down:
-      return "ниже нормы";
-    case IndicatorPicture::Norm:
-      return "норма";
-    case IndicatorPicture::Up:
-      return "выше нормы";
-  }
-  return "ниже нормы";
-}
-
 }  // namespace
 
 AcidBaseGroup::AcidBaseGroup(QWidget* parent, const char* name, const QString& title,
@@ -429,7 +417,8 @@ void AcidBasePage::showIndicator(QLabel* image, IndicatorPicture picture) const 
   image->setPixmap(source->pixmap());
   image->setProperty("indicator", QString::fromLatin1(pictureName(picture)));
   // A screen reader reads the picture as its state.
-  image->setAccessibleName(QString::fromUtf8(stateName(picture)));
+  const std::string_view state = IndicatorText(picture);
+  image->setAccessibleName(QString::fromUtf8(state.data(), static_cast<int>(state.size())));
 }
 
 IndicatorPicture AcidBasePage::indicatorOf(const QLabel* image) {

@@ -68,6 +68,21 @@ class MainWindowTest : public ::testing::Test {
     ASSERT_NE(b, nullptr) << name;
     QTest::mouseClick(b, Qt::LeftButton);
   }
+  // A fully rated APACHE II page with the correction weight -2,108: the
+  // entry the record fixtures are written for.
+  void rateApache() {
+    frm_main->SelectPage(6);
+    const int indices[] = {2, 2, 7, 2, 5, 4, 5, 4, 4, 3, 5, 8, 4, 12};
+    for (int i = 0; i < 14; ++i) {
+      auto* c = find<QComboBox>(
+          QStringLiteral("apacheII_cmb_%1").arg(i + 1, 2, 10, QChar('0')).toLatin1());
+      ASSERT_NE(c, nullptr);
+      c->setCurrentIndex(indices[i]);
+    }
+    QObject* correction = find<QObject>("apacheII_cmb_15");
+    ASSERT_NE(correction, nullptr);
+    correction->setProperty("text", QStringLiteral("-2,108"));
+  }
   void openGcs() {
     if (bar()->state(0) != tarvolin::FrameBar::GroupState::Open) clickTitle(0);
     click("btn_gcs");

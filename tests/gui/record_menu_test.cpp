@@ -81,20 +81,6 @@ class RecordMenuTest : public MainWindowTest {
     EXPECT_NE(name, QStringLiteral("none")) << w->objectName().toStdString();
     return seen;
   }
-
-  void rateApache() {
-    frm_main->SelectPage(6);
-    const int indices[] = {2, 2, 7, 2, 5, 4, 5, 4, 4, 3, 5, 8, 4, 12};
-    for (int i = 0; i < 14; ++i) {
-      auto* c = find<QComboBox>(
-          QStringLiteral("apacheII_cmb_%1").arg(i + 1, 2, 10, QChar('0')).toLatin1());
-      ASSERT_NE(c, nullptr);
-      c->setCurrentIndex(indices[i]);
-    }
-    auto* correction = find<QLineEdit>("apacheII_cmb_15");
-    ASSERT_NE(correction, nullptr);
-    correction->setText(QStringLiteral("-2,108"));
-  }
 };
 
 QTextTable* firstTable(QTextDocument& doc) {

@@ -56,18 +56,6 @@ class RecordPdfTest : public MainWindowTest {
     MainWindowTest::TearDown();
   }
 
-  // A fully rated APACHE II page with a correction weight.
-  void rateApache() {
-    frm_main->SelectPage(6);
-    const int indices[] = {2, 2, 7, 2, 5, 4, 5, 4, 4, 3, 5, 8, 4, 12};
-    for (int i = 0; i < 14; ++i) {
-      auto* c = find<QComboBox>(
-          QStringLiteral("apacheII_cmb_%1").arg(i + 1, 2, 10, QChar('0')).toLatin1());
-      ASSERT_NE(c, nullptr);
-      c->setCurrentIndex(indices[i]);
-    }
-    find<QObject>("apacheII_cmb_15")->setProperty("text", QStringLiteral("-2,108"));
-  }
   // Right-click on the page's header and pick an item of its menu.
   void chooseFromMenu(const char* on, const QString& item) {
     QWidget* w = find<QWidget>(on);
