@@ -38,6 +38,10 @@ int GroupedComboBox::itemIndent(int index) const {
   return std::max(0, itemData(index, GroupedItemDelegate::kIndentRole).toInt());
 }
 
+QSize GroupedComboBox::contentsSizeHint() const {
+  return SelectList::contentsSizeHint() + QSize(maxIndentWidth(), 0);
+}
+
 QSize GroupedComboBox::sizeHint() const {
   return SelectList::sizeHint() + QSize(maxIndentWidth(), 0);
 }

@@ -37,6 +37,7 @@ class GroupedComboBox : public SelectList {
   void addGroupedItem(const QString& text, const QIcon& icon = QIcon(), int indent = 0);
   int itemIndent(int index) const;
 
+  QSize contentsSizeHint() const override;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 

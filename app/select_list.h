@@ -23,6 +23,10 @@ class SelectList : public QComboBox {
   // widest item plus `margin`.
   void setPopupFitsItems(int margin);
 
+  // The size QComboBox gives with AdjustToContents: the widest item whole.
+  // Computed here, since setting that policy would build the popup.
+  virtual QSize contentsSizeHint() const;
+
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
   void showPopup() override;
@@ -33,6 +37,9 @@ class SelectList : public QComboBox {
  private:
   bool withIconPolicyPending() const;
   QSize withIconSizeHint() const;
+  // The end of QComboBox's size computation: a line's (or an icon's) height,
+  // then the style's frame and arrow around the text width.
+  QSize finishSizeHint(int textWidth, bool hasIcon) const;
 
   bool withIcon_ = false;
   int popupMargin_ = -1;  // < 0: the popup keeps Qt's defaults
