@@ -24,10 +24,12 @@ QSize GroupedItemDelegate::sizeHint(const QStyleOptionViewItem& option,
   return QStyledItemDelegate::sizeHint(option, index) + QSize(indentOf(index) * kIndentStep, 0);
 }
 
-GroupedComboBox::GroupedComboBox(QWidget* parent) : SelectList(parent) {
+GroupedComboBox::GroupedComboBox(QWidget* parent)
+    : SelectList(parent), delegate_(new GroupedItemDelegate(this)) {
   setEditable(false);
-  setItemDelegate(new GroupedItemDelegate(this));
 }
+
+void GroupedComboBox::popupCreated(QAbstractItemView*) { setItemDelegate(delegate_); }
 
 void GroupedComboBox::addGroupedItem(const QString& text, const QIcon& icon, int indent) {
   addItem(icon, text);
@@ -78,7 +80,7 @@ void GroupedComboBox::paintEvent(QPaintEvent* event) {
   item.decorationSize = iconSize();
   item.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
   item.palette.setColor(QPalette::Text, palette().color(QPalette::ButtonText));
-  itemDelegate()->paint(&painter, item, current);
+  delegate_->paint(&painter, item, current);
 }
 
 }  // namespace tarvolin

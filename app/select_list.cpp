@@ -89,12 +89,15 @@ void SelectList::preparePopup() {
   prepared_ = true;
   if (withIcon_ && sizeAdjustPolicy() == AdjustToContentsOnFirstShow)
     setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
+  popupCreated(view());
   if (popupMargin_ >= 0) {
     QAbstractItemView* v = view();
     v->setTextElideMode(Qt::ElideNone);
     v->setMinimumWidth(v->sizeHintForColumn(0) + popupMargin_);
   }
 }
+
+void SelectList::popupCreated(QAbstractItemView*) {}
 
 void SelectList::showPopup() {
   preparePopup();

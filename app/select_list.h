@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 
+class QAbstractItemView;
+
 namespace tarvolin {
 
 class SelectList : public QComboBox {
@@ -33,6 +35,11 @@ class SelectList : public QComboBox {
 
   // Builds the popup with its settings now (for a look at the open list).
   void preparePopup();
+
+ protected:
+  // Called once the popup exists, before its width is fitted to the items:
+  // what a subclass sets on the popup's view (its delegate).
+  virtual void popupCreated(QAbstractItemView* view);
 
  private:
   bool withIconPolicyPending() const;

@@ -53,18 +53,14 @@ TEST_P(SelectListTest, SizesAsQComboBoxWouldAndBuildsThePopupOnlyWhenOpened) {
   const int indent = c.grouped ? GroupedItemDelegate::kIndentStep : 0;
   EXPECT_EQ(list->sizeHint(), reference.sizeHint() + QSize(indent, 0));
   EXPECT_EQ(list->minimumSizeHint(), reference.minimumSizeHint() + QSize(indent, 0));
-  if (!c.grouped) {  // the grouped list's delegate lives in its view
-    EXPECT_TRUE(list->findChildren<QFrame*>().isEmpty()) << "popup built before it opened";
-  }
+  EXPECT_TRUE(list->findChildren<QFrame*>().isEmpty()) << "popup built before it opened";
 
   QComboBox contents(&window);
   for (int i = 0; i < 3; ++i) contents.addItem(iconOf(i), items[i]);
   contents.setMinimumContentsLength(c.length);
   contents.setSizeAdjustPolicy(QComboBox::AdjustToContents);
   EXPECT_EQ(list->contentsSizeHint(), contents.sizeHint() + QSize(indent, 0));
-  if (!c.grouped) {
-    EXPECT_TRUE(list->findChildren<QFrame*>().isEmpty()) << "popup built for the contents size";
-  }
+  EXPECT_TRUE(list->findChildren<QFrame*>().isEmpty()) << "popup built for the contents size";
 
   const QSize closed = list->sizeHint();
   list->showPopup();
@@ -73,6 +69,9 @@ TEST_P(SelectListTest, SizesAsQComboBoxWouldAndBuildsThePopupOnlyWhenOpened) {
   EXPECT_EQ(view->minimumWidth(), view->sizeHintForColumn(0) + 24);
   EXPECT_EQ(list->sizeAdjustPolicy(), QComboBox::AdjustToMinimumContentsLengthWithIcon);
   EXPECT_EQ(list->sizeHint(), closed);  // opening does not resize the closed list
+  if (auto* g = qobject_cast<GroupedComboBox*>(list.get())) {
+    EXPECT_EQ(g->itemDelegate(), g->groupedDelegate());
+  }
   list->hidePopup();
 }
 
