@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 // Qt's own blur, the one QGraphicsDropShadowEffect uses (exported by
 // Qt Widgets; declared in its private qpixmapfilter_p.h).
@@ -97,7 +98,7 @@ void GlowLabel::makeGlow() {
 
 void GlowLabel::paintEvent(QPaintEvent* event) {
   const Key key = currentKey();
-  if (!(key == key_) || (glow_.isNull() && !text().isEmpty())) {
+  if (!(key == key_)) {  // the first paint too: no label has an invalid size
     key_ = key;
     makeGlow();
   }

@@ -21,9 +21,10 @@ QSize GroupedItemDelegate::sizeHint(const QStyleOptionViewItem& option,
   return QStyledItemDelegate::sizeHint(option, index) + QSize(indentOf(index) * kIndentStep, 0);
 }
 
-GroupedComboBox::GroupedComboBox(QWidget* parent) : ElidingComboBox(parent) {
-  setItemDelegate(new GroupedItemDelegate(this));
-}
+GroupedComboBox::GroupedComboBox(QWidget* parent)
+    : ElidingComboBox(parent), delegate_(new GroupedItemDelegate(this)) {}
+
+void GroupedComboBox::popupCreated(QAbstractItemView*) { setItemDelegate(delegate_); }
 
 void GroupedComboBox::addGroupedItem(const QString& text, const QIcon& icon, int indent) {
   addItem(icon, text);
@@ -34,12 +35,16 @@ int GroupedComboBox::itemIndent(int index) const {
   return std::max(0, itemData(index, GroupedItemDelegate::kIndentRole).toInt());
 }
 
+QSize GroupedComboBox::contentsSizeHint() const {
+  return ElidingComboBox::contentsSizeHint() + QSize(maxIndentWidth(), 0);
+}
+
 QSize GroupedComboBox::sizeHint() const {
-  return SelectList::sizeHint() + QSize(maxIndentWidth(), 0);
+  return ElidingComboBox::sizeHint() + QSize(maxIndentWidth(), 0);
 }
 
 QSize GroupedComboBox::minimumSizeHint() const {
-  return SelectList::minimumSizeHint() + QSize(maxIndentWidth(), 0);
+  return ElidingComboBox::minimumSizeHint() + QSize(maxIndentWidth(), 0);
 }
 
 int GroupedComboBox::maxIndentWidth() const {

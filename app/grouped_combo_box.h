@@ -37,14 +37,21 @@ class GroupedComboBox : public ElidingComboBox {
   void addGroupedItem(const QString& text, const QIcon& icon = QIcon(), int indent = 0);
   int itemIndent(int index) const;
 
+  // The delegate of the popup, which gets it when
+  // it is built (asking for itemDelegate() builds it).
+  GroupedItemDelegate* groupedDelegate() const { return delegate_; }
+
+  QSize contentsSizeHint() const override;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
  protected:
   int currentIndent() const override;
+  void popupCreated(QAbstractItemView* view) override;
 
  private:
   int maxIndentWidth() const;
+  GroupedItemDelegate* delegate_;
 };
 
 }  // namespace tarvolin

@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 
+class QAbstractItemView;
+
 namespace tarvolin {
 
 class SelectList : public QComboBox {
@@ -23,6 +25,10 @@ class SelectList : public QComboBox {
   // widest item plus `margin`.
   void setPopupFitsItems(int margin);
 
+  // The size QComboBox gives with AdjustToContents: the widest item whole.
+  // Computed here, since setting that policy would build the popup.
+  virtual QSize contentsSizeHint() const;
+
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
   void showPopup() override;
@@ -30,9 +36,17 @@ class SelectList : public QComboBox {
   // Builds the popup with its settings now (for a look at the open list).
   void preparePopup();
 
+ protected:
+  // Called once the popup exists, before its width is fitted to the items:
+  // what a subclass sets on the popup's view (its delegate).
+  virtual void popupCreated(QAbstractItemView* view);
+
  private:
   bool withIconPolicyPending() const;
   QSize withIconSizeHint() const;
+  // The end of QComboBox's size computation: a line's (or an icon's) height,
+  // then the style's frame and arrow around the text width.
+  QSize finishSizeHint(int textWidth, bool hasIcon) const;
 
   bool withIcon_ = false;
   int popupMargin_ = -1;  // < 0: the popup keeps Qt's defaults

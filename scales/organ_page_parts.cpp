@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "select_list.h"
+
 namespace tarvolin {
 namespace {
 
@@ -16,6 +18,8 @@ constexpr int kIconColumn = 32;
 // The width of the closed list showing its widest item whole, chrome included.
 int naturalListWidth(QComboBox* list) {
   list->ensurePolished();
+  // A SelectList computes it without building its popup.
+  if (auto* select = qobject_cast<SelectList*>(list)) return select->contentsSizeHint().width();
   const QComboBox::SizeAdjustPolicy policy = list->sizeAdjustPolicy();
   list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   const int width = list->sizeHint().width();

@@ -83,6 +83,7 @@ TEST_F(GroupedComboBoxTest, SelectingAHeadingFiresTheChangeEvent) {
 }
 
 TEST_F(GroupedComboBoxTest, PopupDelegateShiftsAnItemByItsIndent) {
+  box_->preparePopup();  // the popup as opening the list builds it
   auto* delegate = qobject_cast<GroupedItemDelegate*>(box_->itemDelegate());
   ASSERT_NE(delegate, nullptr);
   box_->addGroupedItem("более 70 mmHg", QIcon(), 0);

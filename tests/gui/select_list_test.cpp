@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QFrame>
+#include <QPixmap>
 #include <QStyleFactory>
 #include <QTest>
 #include <memory>
@@ -31,12 +32,16 @@ TEST_P(SelectListTest, SizesAsQComboBoxWouldAndBuildsThePopupOnlyWhenOpened) {
                                              : new SelectList(&window));
   QComboBox reference(&window);
   const QString items[] = {"нет данных", "более 70 mmHg, очень длинный пункт списка", "61 - 70"};
-  for (const QString& item : items) {
+  // The grouped list's heading has an icon, as the scale pages' headings do.
+  QPixmap square(16, 16);
+  square.fill(Qt::darkBlue);
+  auto iconOf = [&](int i) { return c.grouped && i == 0 ? QIcon(square) : QIcon(); };
+  for (int i = 0; i < 3; ++i) {
     if (auto* g = qobject_cast<GroupedComboBox*>(list.get()))
-      g->addGroupedItem(item, QIcon(), 1);
+      g->addGroupedItem(items[i], iconOf(i), i == 0 ? 0 : 1);
     else
-      list->addItem(item);
-    reference.addItem(item);
+      list->addItem(items[i]);
+    reference.addItem(iconOf(i), items[i]);
   }
   list->setContentsLengthWithIcon(c.length);
   list->setPopupFitsItems(24);
@@ -48,9 +53,14 @@ TEST_P(SelectListTest, SizesAsQComboBoxWouldAndBuildsThePopupOnlyWhenOpened) {
   const int indent = c.grouped ? GroupedItemDelegate::kIndentStep : 0;
   EXPECT_EQ(list->sizeHint(), reference.sizeHint() + QSize(indent, 0));
   EXPECT_EQ(list->minimumSizeHint(), reference.minimumSizeHint() + QSize(indent, 0));
-  if (!c.grouped) {  // the grouped list's delegate lives in its view
-    EXPECT_TRUE(list->findChildren<QFrame*>().isEmpty()) << "popup built before it opened";
-  }
+  EXPECT_TRUE(list->findChildren<QFrame*>().isEmpty()) << "popup built before it opened";
+
+  QComboBox contents(&window);
+  for (int i = 0; i < 3; ++i) contents.addItem(iconOf(i), items[i]);
+  contents.setMinimumContentsLength(c.length);
+  contents.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  EXPECT_EQ(list->contentsSizeHint(), contents.sizeHint() + QSize(indent, 0));
+  EXPECT_TRUE(list->findChildren<QFrame*>().isEmpty()) << "popup built for the contents size";
 
   const QSize closed = list->sizeHint();
   list->showPopup();
@@ -59,6 +69,9 @@ TEST_P(SelectListTest, SizesAsQComboBoxWouldAndBuildsThePopupOnlyWhenOpened) {
   EXPECT_EQ(view->minimumWidth(), view->sizeHintForColumn(0) + 24);
   EXPECT_EQ(list->sizeAdjustPolicy(), QComboBox::AdjustToMinimumContentsLengthWithIcon);
   EXPECT_EQ(list->sizeHint(), closed);  // opening does not resize the closed list
+  if (auto* g = qobject_cast<GroupedComboBox*>(list.get())) {
+    EXPECT_EQ(g->itemDelegate(), g->groupedDelegate());
+  }
   list->hidePopup();
 }
 
