@@ -70,14 +70,20 @@ int main(int argc, char** argv) {
     frm_main->findChild<QComboBox*>(QString::fromLatin1(n))->setCurrentIndex(2);
   save(frm_main, dir, QStringLiteral("01_gcs_rated"));
 
-  // APACHE II with every list on its longest answer: the closed lists elide.
+  // APACHE II with every list on its longest answer (group headings, which
+  // carry an icon, are no answers): the closed lists elide; with a correction
+  // weight the page shows all three results.
   frm_main->SelectPage(6);
   for (QComboBox* c : frm_main->pages_apacheII->findChildren<QComboBox*>()) {
-    int longest = 0;
+    int longest = -1;
     for (int i = 1; i < c->count(); ++i)
-      if (c->itemText(i).size() > c->itemText(longest).size()) longest = i;
-    c->setCurrentIndex(longest);
+      if (c->itemIcon(i).isNull() &&
+          (longest < 0 || c->itemText(i).size() > c->itemText(longest).size()))
+        longest = i;
+    if (longest > 0) c->setCurrentIndex(longest);
   }
+  frm_main->findChild<QObject*>(QStringLiteral("apacheII_cmb_15"))
+      ->setProperty("text", QStringLiteral("-2,108"));
   save(frm_main, dir, QStringLiteral("06_apacheII_rated"));
 
   openGroup(2);
