@@ -56,24 +56,30 @@ QString DocumentTitle(int id) {
 
 void SetDocumentFolder(const QString& folder) { documentFolder() = folder; }
 
-bool LoadDocument(int id, QTextEdit& target) {
+QString DocumentPath(int id) { return QStringLiteral("%1/%2.rtf").arg(documentFolder()).arg(id); }
+
+std::optional<QByteArray> ReadDocumentFile(int id) {
   // The stream is released by its destructor on every way out.
-  QFile stream(QStringLiteral("%1/%2.rtf").arg(documentFolder()).arg(id));
+  QFile stream(DocumentPath(id));
   if (!stream.exists()) {
     reportFailure(id, "файл не найден", QStringLiteral("нет файла «%1»").arg(stream.fileName()));
-    return false;
+    return std::nullopt;
   }
   if (!stream.open(QIODevice::ReadOnly)) {
     reportFailure(id, "файл не удалось прочитать",
                   QStringLiteral("файл «%1» не открывается для чтения").arg(stream.fileName()));
-    return false;
+    return std::nullopt;
   }
-  const QByteArray data = stream.readAll();
+  QByteArray data = stream.readAll();
   if (stream.error() != QFileDevice::NoError) {
     reportFailure(id, "файл не удалось прочитать",
                   QStringLiteral("ошибка чтения файла «%1»").arg(stream.fileName()));
-    return false;
+    return std::nullopt;
   }
+  return data;
+}
+
+bool LoadDocumentData(int id, const QByteArray& data, QTextEdit& target) {
   target.clear();
   try {
     LoadRtfInto(target, std::string_view(data.constData(), static_cast<size_t>(data.size())));
@@ -86,6 +92,11 @@ bool LoadDocument(int id, QTextEdit& target) {
     return false;
   }
   return true;
+}
+
+bool LoadDocument(int id, QTextEdit& target) {
+  const std::optional<QByteArray> data = ReadDocumentFile(id);
+  return data && LoadDocumentData(id, *data, target);
 }
 
 QTextBrowser* MakeDocumentView(QWidget* parent, const QFont& defaultFont) {

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -52,18 +53,44 @@ void Tfrm_rules::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
+void Tfrm_rules::showFromStart() {
+  rich_edit->verticalScrollBar()->setValue(0);
+  rich_edit->horizontalScrollBar()->setValue(0);
+  rich_edit->moveCursor(QTextCursor::Start);
+  rich_edit->ensureCursorVisible();
+}
+
 bool Tfrm_rules::LoadDocumentFromStart(int id) {
-  if (id != 0 && id == loaded_) {
-    // Where a fresh load leaves the view: at the top, the cursor at the start.
-    rich_edit->verticalScrollBar()->setValue(0);
-    rich_edit->horizontalScrollBar()->setValue(0);
-    rich_edit->moveCursor(QTextCursor::Start);
-    rich_edit->ensureCursorVisible();
+  const QString file = tarvolin::DocumentPath(id);
+  if (QTextDocument* kept = documents_.value(file)) {
+    // Giving the view its own document again would lay it out again.
+    if (kept != rich_edit->document()) rich_edit->setDocument(kept);
+    showFromStart();
     return true;
   }
-  loaded_ = 0;
-  if (!tarvolin::LoadDocument(id, *rich_edit)) return false;
-  loaded_ = id;
+  // A file that cannot be read leaves the view as it was.
+  const std::optional<QByteArray> data = tarvolin::ReadDocumentFile(id);
+  if (!data) return false;
+  if (blank_ == nullptr) {
+    blank_ = rich_edit->document();
+    blank_->setParent(this);  // else the view deletes it when given another
+  }
+  // A fresh document with the settings of the view's own.
+  auto* document = new QTextDocument(this);
+  document->setDefaultFont(blank_->defaultFont());
+  document->setDefaultTextOption(blank_->defaultTextOption());
+  document->setDocumentMargin(blank_->documentMargin());
+  document->setIndentWidth(blank_->indentWidth());
+  document->setDefaultStyleSheet(blank_->defaultStyleSheet());
+  document->setUseDesignMetrics(blank_->useDesignMetrics());
+  rich_edit->setDocument(document);
+  if (!tarvolin::LoadDocumentData(id, *data, *rich_edit)) {
+    rich_edit->setDocument(blank_);  // empty, as a failed load leaves the view
+    delete document;
+    return false;
+  }
+  documents_.insert(file, document);
+  showFromStart();
   return true;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The reference-document viewer: one window reused for every document.
 
+#include <QHash>
+#include <QString>
 #include <QWidget>
 
 class QTextBrowser;
+class QTextDocument;
 class QToolButton;
 
 class Tfrm_rules : public QWidget {
@@ -17,10 +20,10 @@ class Tfrm_rules : public QWidget {
 
   void btn_closeClick();
   // Loads a built-in document into the viewer, from its beginning; reports a
-  // document that cannot be read as LoadDocument does. The document the viewer already holds is not read and
-  // laid out again (its tables take most of an opening): it is only scrolled
-  // back to its start with the cursor there and no selection, which is all a
-  // reload would show.
+  // document that cannot be read as LoadDocument does. Each document is read
+  // and filled once: the viewer keeps it, and handing it back to the view
+  // skips the parse and the fill; it is scrolled to its start with the cursor
+  // there and no selection, which is all a reload would show.
   // False when the document could not be read; that has been reported.
   bool LoadDocumentFromStart(int id);
   // Shows the viewer without blocking the main window and brings it to front.
@@ -31,6 +34,13 @@ class Tfrm_rules : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // Puts the view at the start of its document: top, cursor there, no selection.
+  void showFromStart();
+
   bool placed_ = false;
-  int loaded_ = 0;  // the document in the viewer; 0 for none or a failed load
+  // The view's own first document, kept empty: what a failed load leaves shown.
+  QTextDocument* blank_ = nullptr;
+  // The documents read so far, by their file (a test may point the folder at
+  // other copies); each a child of the viewer.
+  QHash<QString, QTextDocument*> documents_;
 };
