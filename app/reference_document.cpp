@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QString>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <exception>
 #include <string_view>
@@ -97,6 +98,21 @@ bool LoadDocumentData(int id, const QByteArray& data, QTextEdit& target) {
 bool LoadDocument(int id, QTextEdit& target) {
   const std::optional<QByteArray> data = ReadDocumentFile(id);
   return data && LoadDocumentData(id, *data, target);
+}
+
+bool FillDocumentQuietly(int id, QTextDocument& target) {
+  QFile stream(DocumentPath(id));
+  if (!stream.open(QIODevice::ReadOnly)) return false;
+  const QByteArray data = stream.readAll();
+  if (stream.error() != QFileDevice::NoError) return false;
+  try {
+    FillTextDocument(ParseRtf(std::string_view(data.constData(), static_cast<size_t>(data.size()))),
+                     target);
+  } catch (const std::exception&) {
+    target.clear();
+    return false;
+  }
+  return true;
 }
 
 QTextBrowser* MakeDocumentView(QWidget* parent, const QFont& defaultFont) {

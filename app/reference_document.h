@@ -9,6 +9,7 @@
 class QFont;
 class QString;
 class QTextBrowser;
+class QTextDocument;
 class QTextEdit;
 class QWidget;
 
@@ -30,6 +31,10 @@ namespace tarvolin {
 // target left empty).
 [[nodiscard]] std::optional<QByteArray> ReadDocumentFile(int id);
 [[nodiscard]] bool LoadDocumentData(int id, const QByteArray& data, QTextEdit& target);
+
+// Reads and fills `target` without a word: false when the document cannot be
+// read or is not a whole document, which its opening will report.
+[[nodiscard]] bool FillDocumentQuietly(int id, QTextDocument& target);
 
 // The document's name for the user: its scale's title, "Список литературы"
 // for the bibliography, empty for an identifier without a document.

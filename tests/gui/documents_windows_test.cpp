@@ -5,6 +5,7 @@
 #include <QTextTable>
 
 #include "main_window_fixture.h"
+#include "reference_document.h"
 #include "unit_about.h"
 #include "unit_rules.h"
 
@@ -108,6 +109,25 @@ TEST_F(ViewerTest, ADocumentShownAgainAfterAnotherLooksAsAtItsFirstShowing) {
   EXPECT_EQ(viewer->textCursor().selectedText().size(), text.size());
   QTest::keyClicks(viewer, "abc");
   EXPECT_EQ(viewer->toPlainText(), text);
+}
+
+// The documents read ahead after start-up are the documents a load gives.
+TEST_F(ViewerTest, DocumentsReadAheadAreTheDocumentsALoadGives) {
+  ASSERT_TRUE(WaitUntil([] { return frm_rules->DocumentsPrepared(); }));
+  QFont font(QStringLiteral("MS Sans Serif"));  // the viewer's, as it makes its view
+  font.setPixelSize(11);
+  for (int id : {100, 200, 300, 400, 500, 600}) {
+    SCOPED_TRACE(id);
+    tarvolin::Guarded([id] { frm_main->ShowDocument(id); });
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join("\n").toStdString();
+    QTextBrowser* fresh = tarvolin::MakeDocumentView(nullptr, font);
+    ASSERT_TRUE(tarvolin::LoadDocument(id, *fresh));
+    EXPECT_EQ(frm_rules->rich_edit->document()->toHtml(), fresh->document()->toHtml());
+    EXPECT_EQ(frm_rules->rich_edit->document()->defaultFont(), font);
+    EXPECT_EQ(frm_rules->rich_edit->textCursor().position(), 0);
+    EXPECT_EQ(frm_rules->rich_edit->verticalScrollBar()->value(), 0);
+    delete fresh;
+  }
 }
 
 struct Doc {
