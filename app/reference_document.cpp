@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QString>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <exception>
 #include <string_view>
@@ -56,24 +57,30 @@ QString DocumentTitle(int id) {
 
 void SetDocumentFolder(const QString& folder) { documentFolder() = folder; }
 
-bool LoadDocument(int id, QTextEdit& target) {
+QString DocumentPath(int id) { return QStringLiteral("%1/%2.rtf").arg(documentFolder()).arg(id); }
+
+std::optional<QByteArray> ReadDocumentFile(int id) {
   // The stream is released by its destructor on every way out.
-  QFile stream(QStringLiteral("%1/%2.rtf").arg(documentFolder()).arg(id));
+  QFile stream(DocumentPath(id));
   if (!stream.exists()) {
     reportFailure(id, "файл не найден", QStringLiteral("нет файла «%1»").arg(stream.fileName()));
-    return false;
+    return std::nullopt;
   }
   if (!stream.open(QIODevice::ReadOnly)) {
     reportFailure(id, "файл не удалось прочитать",
                   QStringLiteral("файл «%1» не открывается для чтения").arg(stream.fileName()));
-    return false;
+    return std::nullopt;
   }
-  const QByteArray data = stream.readAll();
+  QByteArray data = stream.readAll();
   if (stream.error() != QFileDevice::NoError) {
     reportFailure(id, "файл не удалось прочитать",
                   QStringLiteral("ошибка чтения файла «%1»").arg(stream.fileName()));
-    return false;
+    return std::nullopt;
   }
+  return data;
+}
+
+bool LoadDocumentData(int id, const QByteArray& data, QTextEdit& target) {
   target.clear();
   try {
     LoadRtfInto(target, std::string_view(data.constData(), static_cast<size_t>(data.size())));
@@ -83,6 +90,26 @@ bool LoadDocument(int id, QTextEdit& target) {
   } catch (const std::exception& e) {
     target.clear();  // the parse succeeded; the fill may have stopped halfway
     reportFailure(id, "файл не удалось прочитать", QString::fromUtf8(e.what()));
+    return false;
+  }
+  return true;
+}
+
+bool LoadDocument(int id, QTextEdit& target) {
+  const std::optional<QByteArray> data = ReadDocumentFile(id);
+  return data && LoadDocumentData(id, *data, target);
+}
+
+bool FillDocumentQuietly(int id, QTextDocument& target) {
+  QFile stream(DocumentPath(id));
+  if (!stream.open(QIODevice::ReadOnly)) return false;
+  const QByteArray data = stream.readAll();
+  if (stream.error() != QFileDevice::NoError) return false;
+  try {
+    FillTextDocument(ParseRtf(std::string_view(data.constData(), static_cast<size_t>(data.size()))),
+                     target);
+  } catch (const std::exception&) {
+    target.clear();
     return false;
   }
   return true;

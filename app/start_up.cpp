@@ -9,6 +9,7 @@
 #include "system_locale.h"
 #include "theme.h"
 #include "unit_main.h"
+#include "unit_rules.h"
 #include "window_placement.h"
 
 namespace tarvolin {
@@ -40,6 +41,7 @@ void OpenMainWindow() {
   CreateApplicationWindows();
   CenterOnScreen(*frm_main);
   frm_main->show();
+  frm_rules->PrepareDocumentsAfterFirstPaintOf(frm_main);
 }
 
 void StartApplication(QApplication& app) {

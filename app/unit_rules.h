@@ -1,9 +1,13 @@
 #pragma once
 // The reference-document viewer: one window reused for every document.
 
+#include <QHash>
+#include <QString>
 #include <QWidget>
+#include <cstddef>
 
 class QTextBrowser;
+class QTextDocument;
 class QToolButton;
 
 class Tfrm_rules : public QWidget {
@@ -17,20 +21,41 @@ class Tfrm_rules : public QWidget {
 
   void btn_closeClick();
   // Loads a built-in document into the viewer, from its beginning; reports a
-  // document that cannot be read as LoadDocument does. The document the viewer already holds is not read and
-  // laid out again (its tables take most of an opening): it is only scrolled
-  // back to its start with the cursor there and no selection, which is all a
-  // reload would show.
+  // document that cannot be read as LoadDocument does. Each document is read
+  // and filled once: the viewer keeps it, and handing it back to the view
+  // skips the parse and the fill; it is scrolled to its start with the cursor
+  // there and no selection, which is all a reload would show.
   // False when the document could not be read; that has been reported.
   bool LoadDocumentFromStart(int id);
+  // Once `window` has painted its first frame, reads the documents into the
+  // viewer's keeping, one per turn of the event loop, and lays out and draws
+  // the first screen of each: a first opening then finds its fonts and glyphs
+  // loaded, which were most of its time. Quiet: a document that cannot be
+  // read is left to its opening, which reports it.
+  void PrepareDocumentsAfterFirstPaintOf(QWidget* window);
+  // True once every document has been prepared (or found unreadable).
+  bool DocumentsPrepared() const;
   // Shows the viewer without blocking the main window and brings it to front.
   void ShowModeless();
 
  protected:
   // Escape closes the viewer, as it closes a dialog.
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // An empty document with the settings of the view's own.
+  QTextDocument* newDocument();
+  void prepareNext();
+  // Puts the view at the start of its document: top, cursor there, no selection.
+  void showFromStart();
+
   bool placed_ = false;
-  int loaded_ = 0;  // the document in the viewer; 0 for none or a failed load
+  // The view's own first document, kept empty: what a failed load leaves shown.
+  QTextDocument* blank_ = nullptr;
+  // The documents read so far, by their file (a test may point the folder at
+  // other copies); each a child of the viewer.
+  QHash<QString, QTextDocument*> documents_;
+  QWidget* firstPainter_ = nullptr;  // the window whose first frame starts the preparation
+  std::size_t prepared_ = 0;         // documents prepared so far
 };

@@ -68,7 +68,19 @@ void settle() {
   for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
 }
 
+// The viewer prepares its documents once the main window has painted: a user
+// comes to them later than that.
+// Milliseconds from the call (just after the first paint) until then.
+double waitForPreparedDocuments() {
+  QElapsedTimer t;
+  t.start();
+  while (!frm_rules->DocumentsPrepared() && t.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  return static_cast<double>(t.nsecsElapsed()) * 1e-6;
+}
+
 void openEverything() {
+  waitForPreparedDocuments();
   for (int group = 0; group < 3; ++group) {
     openGroup(group);
     settle();
@@ -99,6 +111,7 @@ void printSeries(const char* name, std::vector<double> ms) {
 }
 
 void interact() {
+  std::printf("documents_prepared_after_first_paint ms=%.2f\n", waitForPreparedDocuments());
   // First openings: each document into the viewer once.
   for (int id : kDocuments) {
     const double ms = msUntilPainted(frm_rules->rich_edit->viewport(), [id] {

@@ -125,6 +125,22 @@ TEST_F(DamagedDocumentTest, InformationButtonReportsTheDamageAndShowsNoViewer) {
   }
 }
 
+// The viewer reads its documents ahead once the main window has painted;
+// that reading says nothing, and the opening still reports the damage.
+TEST_F(DamagedDocumentTest, DocumentsReadAheadQuietlyAndTheOpeningReports) {
+  const Damage& d = kDamages[0];
+  damaged(d, 100);  // the folder holds this damaged copy and nothing else
+  DestroyApplicationWindows();
+  tarvolin::OpenMainWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frm_main));
+  ASSERT_TRUE(WaitUntil([] { return frm_rules->DocumentsPrepared(); }));
+  EXPECT_TRUE(errors_.isEmpty()) << errors_.join("\n").toStdString();
+  openGcs();
+  click("gsc_btn_rules");
+  expectReported(message("Шкала мозговых ком Глазго", 100, d.failure), d.cause);
+  EXPECT_FALSE(frm_rules->isVisible());
+}
+
 // Each scale names its own document in the message.
 TEST_F(DamagedDocumentTest, EachScaleNamesItsDocument) {
   struct Scale {

@@ -1,9 +1,11 @@
 #include <QHash>
+#include <QImage>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextTable>
 
 #include "main_window_fixture.h"
+#include "reference_document.h"
 #include "unit_about.h"
 #include "unit_rules.h"
 
@@ -78,6 +80,54 @@ TEST_F(ViewerTest, TheSameDocumentAgainShowsFromItsBeginningWithoutTheSelection)
   tarvolin::Guarded([] { frm_main->apacheII_btn_rulesClick(); });
   EXPECT_EQ(frm_rules->rich_edit->toPlainText(), text);
   EXPECT_EQ(frm_rules->rich_edit->verticalScrollBar()->value(), 0);
+}
+
+// The viewer keeps each document it has read; one handed back must look and
+// behave as at its first showing.
+TEST_F(ViewerTest, ADocumentShownAgainAfterAnotherLooksAsAtItsFirstShowing) {
+  tarvolin::Guarded([] { frm_main->apacheII_btn_rulesClick(); });
+  QTextBrowser* viewer = frm_rules->rich_edit;
+  const QImage first = viewer->grab().toImage();
+  const QString text = viewer->toPlainText();
+  const QFont font = viewer->document()->defaultFont();
+  viewer->selectAll();
+  viewer->verticalScrollBar()->setValue(viewer->verticalScrollBar()->maximum());
+  tarvolin::Guarded([] { frm_main->gsc_btn_rulesClick(); });
+  EXPECT_EQ(firstLine(viewer), "Glasgow Coma Score");
+  EXPECT_FALSE(viewer->textCursor().hasSelection());
+  EXPECT_EQ(viewer->verticalScrollBar()->value(), 0);
+  tarvolin::Guarded([] { frm_main->apacheII_btn_rulesClick(); });
+  ASSERT_TRUE(errors_.isEmpty()) << errors_.join("\n").toStdString();
+  EXPECT_EQ(viewer->toPlainText(), text);
+  EXPECT_EQ(viewer->document()->defaultFont(), font);
+  EXPECT_FALSE(viewer->textCursor().hasSelection());
+  EXPECT_EQ(viewer->textCursor().position(), 0);
+  EXPECT_EQ(viewer->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(viewer->grab().toImage(), first);
+  // Still a read-only view that selects.
+  QTest::keyClick(viewer, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(viewer->textCursor().selectedText().size(), text.size());
+  QTest::keyClicks(viewer, "abc");
+  EXPECT_EQ(viewer->toPlainText(), text);
+}
+
+// The documents read ahead after start-up are the documents a load gives.
+TEST_F(ViewerTest, DocumentsReadAheadAreTheDocumentsALoadGives) {
+  ASSERT_TRUE(WaitUntil([] { return frm_rules->DocumentsPrepared(); }));
+  QFont font(QStringLiteral("MS Sans Serif"));  // the viewer's, as it makes its view
+  font.setPixelSize(11);
+  for (int id : {100, 200, 300, 400, 500, 600}) {
+    SCOPED_TRACE(id);
+    tarvolin::Guarded([id] { frm_main->ShowDocument(id); });
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join("\n").toStdString();
+    QTextBrowser* fresh = tarvolin::MakeDocumentView(nullptr, font);
+    ASSERT_TRUE(tarvolin::LoadDocument(id, *fresh));
+    EXPECT_EQ(frm_rules->rich_edit->document()->toHtml(), fresh->document()->toHtml());
+    EXPECT_EQ(frm_rules->rich_edit->document()->defaultFont(), font);
+    EXPECT_EQ(frm_rules->rich_edit->textCursor().position(), 0);
+    EXPECT_EQ(frm_rules->rich_edit->verticalScrollBar()->value(), 0);
+    delete fresh;
+  }
 }
 
 struct Doc {
