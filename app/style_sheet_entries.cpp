@@ -1,6 +1,5 @@
 #include "style_sheet_entries.h"
 
-#include <QStyle>
 #include <QWidget>
 
 namespace tarvolin {
@@ -10,8 +9,8 @@ void ReleaseStyleSheetEntries(QWidget* root) {
   for (QWidget* w : widgets) {
     // A styled widget's entries go with it.
     if (w->testAttribute(Qt::WA_StyleSheet)) continue;
-    // A style sheet of its own makes the widget one the style counts as
-    // styled, whose entries it drops when the widget is destroyed.
+    // A style sheet of its own (an empty one counts as none) makes the widget
+    // one the style counts as styled, whose entries go with it.
     w->setStyleSheet(QStringLiteral(" "));
   }
 }

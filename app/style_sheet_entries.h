@@ -10,8 +10,9 @@ class QWidget;
 
 namespace tarvolin {
 
-// Drops those entries of every widget under root; call it right before root
-// is deleted (the widgets are left unstyled).
+// Has those entries of every widget under root dropped when root is deleted;
+// call it right before (it restyles them, which nothing shows: root is
+// hidden and about to go).
 void ReleaseStyleSheetEntries(QWidget* root);
 
 }  // namespace tarvolin
