@@ -8,6 +8,7 @@
 #include <QVariantAnimation>
 
 #include "flat_button.h"
+#include "style_sheet_entries.h"
 
 namespace tarvolin {
 
@@ -123,10 +124,18 @@ void FrameBar::destroyFrame(Group& g) {
     // since the frame's own handler may be on the stack.
     g.holder->hide();
     g.holder->setParent(nullptr);
+    g.holder->installEventFilter(this);
     g.holder->deleteLater();
   }
   g.holder = nullptr;
   g.frame = nullptr;
+}
+
+bool FrameBar::eventFilter(QObject* watched, QEvent* event) {
+  // Only a destroyed frame's holder is watched; it is deleted right after.
+  if (event->type() == QEvent::DeferredDelete && watched->isWidgetType())
+    ReleaseStyleSheetEntries(static_cast<QWidget*>(watched));
+  return QScrollArea::eventFilter(watched, event);
 }
 
 void FrameBar::startAnimation() {

@@ -52,6 +52,8 @@ class FrameBar : public QScrollArea {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // Releases what the style keeps for a destroyed frame's widgets.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Group {

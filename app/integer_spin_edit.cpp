@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "shared_palette.h"
+
 namespace tarvolin {
 namespace {
 
@@ -99,6 +101,11 @@ QSize IntegerSpinEdit::sizeHint() const {
   initStyleOption(&opt);
   return style()->sizeFromContents(QStyle::CT_SpinBox, &opt,
                                    QSize(w, lineEdit()->sizeHint().height()), this);
+}
+
+void IntegerSpinEdit::initStyleOption(QStyleOptionSpinBox* option) const {
+  QAbstractSpinBox::initStyleOption(option);
+  option->palette = SharedPalette(option->palette);
 }
 
 QAbstractSpinBox::StepEnabled IntegerSpinEdit::stepEnabled() const {

@@ -1,11 +1,19 @@
 #pragma once
 // The one application object of the benchmarks, set up as the program is
-// (offscreen unless a platform is asked for), made on first use.
+// (offscreen unless a platform is asked for), made on first use and
+// destroyed by the benchmarks' main before the program's static objects:
+// destroyed among them, it would use Qt's font cache after its end.
 
 #include <QApplication>
+#include <memory>
 
 #include "application.h"
 #include "start_up.h"
+
+inline std::unique_ptr<tarvolin::Application>& BenchApplication() {
+  static std::unique_ptr<tarvolin::Application> application;
+  return application;
+}
 
 inline void EnsureBenchApplication() {
   if (QCoreApplication::instance() != nullptr) return;
@@ -13,6 +21,6 @@ inline void EnsureBenchApplication() {
   static int argc = 1;
   static char name[] = "tarvolin_bench";
   static char* argv[] = {name, nullptr};
-  static tarvolin::Application application(argc, argv);
-  tarvolin::PrepareApplication(application);
+  BenchApplication() = std::make_unique<tarvolin::Application>(argc, argv);
+  tarvolin::PrepareApplication(*BenchApplication());
 }

@@ -1,13 +1,14 @@
 // Opening and closing the mini-calculators through the navigation bar, as a
 // user would, 3,000 times: the heap must stay flat (each closing destroys its
 // frame; icons are shared, not rendered anew for every frame). Prints the
-// growth of the heap in use per cycle and in total, and the time of a cycle.
+// growth of the heap in use per cycle and in total, the growth of the number
+// of widgets (none), and the time of a cycle.
 #ifdef TARVOLIN_WITH_GUI
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 
@@ -53,9 +54,12 @@ void BM_MiniCalcsOpenClose(benchmark::State& state) {
   for (int i = 0; i < kWarmUpCycles; ++i) cycle(bar);
   malloc_trim(0);
   const double before = heapInUse();
+  const auto widgetsBefore = QApplication::allWidgets().size();
   for (auto _ : state) cycle(bar);
   malloc_trim(0);
   const double growth = heapInUse() - before;
+  state.counters["widget_growth"] =
+      static_cast<double>(QApplication::allWidgets().size() - widgetsBefore);
   state.counters["growth_per_cycle_B"] = growth / static_cast<double>(state.iterations());
   state.counters["growth_total_kB"] = growth / 1024.0;
   DestroyApplicationWindows();

@@ -1,10 +1,18 @@
 #include <QLineEdit>
+#include <QStyleOptionSpinBox>
 
 #include "integer_spin_edit.h"
 #include "main_window_fixture.h"
 #include "unit_minicalcs.h"
 
 namespace {
+
+// A field whose style option the test can read.
+class ProbeSpinEdit : public tarvolin::IntegerSpinEdit {
+ public:
+  using IntegerSpinEdit::initStyleOption;
+  using IntegerSpinEdit::IntegerSpinEdit;
+};
 
 class MiniCalcsTest : public MainWindowTest {
  protected:
@@ -139,6 +147,25 @@ TEST_F(MiniCalcsTest, AReopenedFrameSharesTheIconsOfTheFirst) {
   ASSERT_NE(frame_, nullptr);
   EXPECT_EQ(in<QToolButton>("sSpeedButton1")->icon().cacheKey(), first);
   EXPECT_EQ(in<QToolButton>("sSpeedButton2")->icon().cacheKey(), first);
+}
+
+TEST_F(MiniCalcsTest, SpinFieldsDrawWithOneSharedPalette) {
+  // The style sheet gives every field a palette of its own, and Fusion keeps
+  // its spin-box pictures under the palette's cache key: fields drawing with
+  // their own palettes would add pictures for every frame built anew.
+  ProbeSpinEdit a(frame_);
+  ProbeSpinEdit b(frame_);
+  a.ensurePolished();
+  b.ensurePolished();
+  ASSERT_NE(a.palette().cacheKey(), b.palette().cacheKey());
+  QStyleOptionSpinBox optionA;
+  QStyleOptionSpinBox optionB;
+  a.initStyleOption(&optionA);
+  b.initStyleOption(&optionB);
+  EXPECT_EQ(optionA.palette.cacheKey(), optionB.palette.cacheKey());
+  // Drawn in the field's own colours, the style sheet's selection colour too.
+  EXPECT_EQ(optionA.palette, a.palette());
+  EXPECT_EQ(optionA.palette.color(QPalette::Highlight), QColor(0x15, 0x42, 0x8B));
 }
 
 }  // namespace
