@@ -3,22 +3,24 @@
 #include <QApplication>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
 
 namespace tarvolin {
 
-SvgIconEngine::SvgIconEngine(const QString& path) : shared_(std::make_shared<Shared>()) {
-  shared_->path = path;
-}
+SvgIconEngine::SvgIconEngine(const QString& path) : path_(path) {}
 
 QPixmap SvgIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) {
-  const QString key = QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(mode);
-  if (auto it = shared_->pixmaps.constFind(key); it != shared_->pixmaps.constEnd()) return *it;
-  if (!shared_->renderer) shared_->renderer = std::make_unique<QSvgRenderer>(shared_->path);
-  QSvgRenderer& renderer = *shared_->renderer;
+  const QString key = QStringLiteral("tarvolin_svg:%1:%2x%3:%4")
+                          .arg(path_)
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(mode);
   QPixmap pm;
+  if (QPixmapCache::find(key, &pm)) return pm;
+  QSvgRenderer renderer(path_);
   if (!renderer.isValid()) return pm;
   QSize actual = renderer.defaultSize();
   if (!actual.isNull()) actual.scale(size, Qt::KeepAspectRatio);
@@ -35,7 +37,7 @@ QPixmap SvgIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State)
     const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, pm, &opt);
     if (!generated.isNull()) pm = generated;
   }
-  shared_->pixmaps.insert(key, pm);
+  QPixmapCache::insert(key, pm);
   return pm;
 }
 

@@ -1,17 +1,14 @@
 #pragma once
-// An icon drawn from one SVG file, parsed once when it is first drawn and
-// kept: Qt's own SVG icon engine parses the file when the icon is made (to
-// check it) and again for every size and mode it renders. Draws as that
-// engine does: the picture scaled into the size, keeping its proportions,
-// and for the other modes the style's generated pixmap of it.
+// An icon drawn from one SVG file of the program's resources, parsed only to
+// render a size and mode not drawn before (kept in the pixmap cache): Qt's
+// own SVG icon engine parses the file once more when the icon is made, to
+// check it. Draws as that engine does: the picture scaled into the size,
+// keeping its proportions, and for the other modes the style's generated
+// pixmap of it.
 
-#include <QHash>
 #include <QIconEngine>
 #include <QPixmap>
 #include <QString>
-#include <memory>
-
-class QSvgRenderer;
 
 namespace tarvolin {
 
@@ -26,12 +23,7 @@ class SvgIconEngine : public QIconEngine {
   QString key() const override;
 
  private:
-  struct Shared {
-    QString path;
-    std::unique_ptr<QSvgRenderer> renderer;  // made on the first render
-    QHash<QString, QPixmap> pixmaps;         // by size and mode
-  };
-  std::shared_ptr<Shared> shared_;
+  QString path_;
 };
 
 }  // namespace tarvolin
