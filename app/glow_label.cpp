@@ -22,16 +22,20 @@ constexpr int kReach = 2 * static_cast<int>(GlowLabel::kBlurRadius);
 
 // The smallest rectangle holding every pixel that is not fully transparent.
 QRect opaqueBounds(const QImage& image) {
-  int left = image.width(), top = image.height(), right = -1, bottom = -1;
-  for (int y = 0; y < image.height(); ++y) {
+  const int width = image.width();
+  const int height = image.height();
+  int left = width, top = height, right = -1, bottom = -1;
+  for (int y = 0; y < height; ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      if (qAlpha(line[x]) == 0) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
-    }
+    int first = 0;
+    while (first < width && qAlpha(line[first]) == 0) ++first;
+    if (first == width) continue;
+    int last = width - 1;
+    while (qAlpha(line[last]) == 0) --last;
+    left = std::min(left, first);
+    right = std::max(right, last);
+    top = std::min(top, y);
+    bottom = y;
   }
   return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }

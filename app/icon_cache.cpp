@@ -3,6 +3,7 @@
 #include <QHash>
 #include <utility>
 
+#include "svg_icon_engine.h"
 #include "theme.h"
 
 namespace tarvolin {
@@ -10,7 +11,7 @@ namespace tarvolin {
 const QIcon& SharedIcon(const QString& name) {
   static QHash<QString, QIcon> icons;
   auto it = icons.find(name);
-  if (it == icons.end()) it = icons.insert(name, QIcon(IconPath(name)));
+  if (it == icons.end()) it = icons.insert(name, QIcon(new SvgIconEngine(IconPath(name))));
   return *it;
 }
 

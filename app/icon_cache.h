@@ -1,6 +1,6 @@
 #pragma once
-// The built-in pictures, each parsed once: one icon per name and one pixmap
-// per name and size for the whole program. Pages and frames built again and
+// The built-in pictures: one icon per name (drawn by SvgIconEngine) and one
+// pixmap per name and size for the whole program. Pages and frames built again and
 // again (the bar's frames on every opening) share them instead of parsing
 // the SVG file anew and filling the pixmap cache with copies.
 

@@ -23,6 +23,7 @@
 #include "unit_other.h"
 #include "unit_rules.h"
 #include "unit_scales.h"
+#include "window_icon.h"
 
 using tarvolin::FrameBar;
 
@@ -109,7 +110,7 @@ Tfrm_main::Tfrm_main(QWidget* parent)
                           Qt::CustomizeWindowHint) {
   setObjectName(QStringLiteral("frm_main"));
   setWindowTitle(QStringLiteral("Tarvolin"));
-  setWindowIcon(tarvolin::SharedIcon(QStringLiteral("app_icon")));
+  setWindowIcon(tarvolin::WindowIcon());
   setFont(tarvolin::TahomaFont(13));
   resize(1015, 509);
 
