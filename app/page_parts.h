@@ -27,7 +27,7 @@ QFrame* MakeHeaderPanel(QWidget* parent, const char* panelName, const char* abbr
                         const QString& line2);
 
 // A result label whose text can be selected with the mouse and copied from
-// its own menu. It takes no focus: a click on it must not take the focus from
+// the page's menu. It takes no focus: a click on it must not take the focus from
 // a field, which limits its number when it loses the focus.
 void MakeSelectable(QLabel* label);
 

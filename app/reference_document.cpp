@@ -47,6 +47,29 @@ void reportFailure(int id, const char* failure, const QString& cause) {
                   .arg(QString::fromUtf8(failure), cause));
 }
 
+// The file's bytes, or what failed and why.
+std::optional<QByteArray> readFile(int id, const char*& failure, QString& cause) {
+  // The stream is released by its destructor on every way out.
+  QFile stream(DocumentPath(id));
+  if (!stream.exists()) {
+    failure = "файл не найден";
+    cause = QStringLiteral("нет файла «%1»").arg(stream.fileName());
+    return std::nullopt;
+  }
+  if (!stream.open(QIODevice::ReadOnly)) {
+    failure = "файл не удалось прочитать";
+    cause = QStringLiteral("файл «%1» не открывается для чтения").arg(stream.fileName());
+    return std::nullopt;
+  }
+  QByteArray data = stream.readAll();
+  if (stream.error() != QFileDevice::NoError) {
+    failure = "файл не удалось прочитать";
+    cause = QStringLiteral("ошибка чтения файла «%1»").arg(stream.fileName());
+    return std::nullopt;
+  }
+  return data;
+}
+
 }  // namespace
 
 QString DocumentTitle(int id) {
@@ -60,23 +83,10 @@ void SetDocumentFolder(const QString& folder) { documentFolder() = folder; }
 QString DocumentPath(int id) { return QStringLiteral("%1/%2.rtf").arg(documentFolder()).arg(id); }
 
 std::optional<QByteArray> ReadDocumentFile(int id) {
-  // The stream is released by its destructor on every way out.
-  QFile stream(DocumentPath(id));
-  if (!stream.exists()) {
-    reportFailure(id, "файл не найден", QStringLiteral("нет файла «%1»").arg(stream.fileName()));
-    return std::nullopt;
-  }
-  if (!stream.open(QIODevice::ReadOnly)) {
-    reportFailure(id, "файл не удалось прочитать",
-                  QStringLiteral("файл «%1» не открывается для чтения").arg(stream.fileName()));
-    return std::nullopt;
-  }
-  QByteArray data = stream.readAll();
-  if (stream.error() != QFileDevice::NoError) {
-    reportFailure(id, "файл не удалось прочитать",
-                  QStringLiteral("ошибка чтения файла «%1»").arg(stream.fileName()));
-    return std::nullopt;
-  }
+  QString cause;
+  const char* failure = nullptr;
+  std::optional<QByteArray> data = readFile(id, failure, cause);
+  if (!data) reportFailure(id, failure, cause);
   return data;
 }
 
@@ -101,13 +111,13 @@ bool LoadDocument(int id, QTextEdit& target) {
 }
 
 bool FillDocumentQuietly(int id, QTextDocument& target) {
-  QFile stream(DocumentPath(id));
-  if (!stream.open(QIODevice::ReadOnly)) return false;
-  const QByteArray data = stream.readAll();
-  if (stream.error() != QFileDevice::NoError) return false;
+  QString cause;
+  const char* failure = nullptr;
+  const std::optional<QByteArray> data = readFile(id, failure, cause);
+  if (!data) return false;
   try {
-    FillTextDocument(ParseRtf(std::string_view(data.constData(), static_cast<size_t>(data.size()))),
-                     target);
+    FillTextDocument(
+        ParseRtf(std::string_view(data->constData(), static_cast<size_t>(data->size()))), target);
   } catch (const std::exception&) {
     target.clear();
     return false;
