@@ -12,6 +12,7 @@
 #include <string>
 
 #include "number_format.h"
+#include "shared_palette.h"
 
 namespace tarvolin {
 namespace {
@@ -59,6 +60,11 @@ void DecimalSpinEdit::setValue(double value) {
 }
 
 QString DecimalSpinEdit::text() const { return lineEdit()->text(); }
+
+void DecimalSpinEdit::initStyleOption(QStyleOptionSpinBox* option) const {
+  QAbstractSpinBox::initStyleOption(option);
+  option->palette = SharedPalette(option->palette);
+}
 
 void DecimalSpinEdit::setText(const QString& text) {
   typed_ = true;  // before the change event, whose handlers read the value

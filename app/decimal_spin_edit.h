@@ -66,6 +66,8 @@ class DecimalSpinEdit : public QAbstractSpinBox {
 
  protected:
   StepEnabled stepEnabled() const override;
+  // Draws with the shared copy of its palette (shared_palette.h).
+  void initStyleOption(QStyleOptionSpinBox* option) const override;
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
