@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "font_configuration.h"
+
 #include <QMessageBox>
 
 namespace tarvolin {
@@ -14,7 +16,11 @@ ErrorReporter& reporter() {
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+// The font configuration is read while QApplication connects to the display.
+Application::Application(int& argc, char** argv)
+    : QApplication(StartReadingFontConfiguration(argc), argv) {}
+
+Application::~Application() { WaitForFontConfiguration(); }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   bool handled = false;

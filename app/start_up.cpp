@@ -31,10 +31,12 @@ void InstallQtTranslations(QApplication& app) {
 }  // namespace
 
 void PrepareApplication(QApplication& app) {
-  ApplyTheme(app);
+  // The theme last: its font lookup waits for the font configuration, which
+  // is read meanwhile.
   InstallQtTranslations(app);
   InstallAccessibility();
   SetDecimalSeparator(SystemDecimalSeparator().toStdString());
+  ApplyTheme(app);
 }
 
 void OpenMainWindow() {

@@ -1,12 +1,13 @@
 #include "svg_icon_engine.h"
 
+#include "icon_pixels.h"
+
 #include <QApplication>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 
 namespace tarvolin {
 
@@ -20,17 +21,10 @@ QPixmap SvgIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State)
                           .arg(mode);
   QPixmap pm;
   if (QPixmapCache::find(key, &pm)) return pm;
-  QSvgRenderer renderer(path_);
-  if (!renderer.isValid()) return pm;
-  QSize actual = renderer.defaultSize();
-  if (!actual.isNull()) actual.scale(size, Qt::KeepAspectRatio);
-  if (actual.isEmpty()) return pm;
-  pm = QPixmap(actual);
-  pm.fill(Qt::transparent);
-  {
-    QPainter p(&pm);
-    renderer.render(&p);
-  }
+  // The first frame's pictures were rendered beforehand.
+  const QImage made = PrerenderedIconImage(path_, size);
+  pm = made.isNull() ? RenderSvg(path_, size) : QPixmap::fromImage(made);
+  if (pm.isNull()) return pm;
   if (mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
     QStyleOption opt(0);
     opt.palette = QGuiApplication::palette();

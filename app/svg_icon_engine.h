@@ -4,7 +4,8 @@
 // own SVG icon engine parses the file once more when the icon is made, to
 // check it. Draws as that engine does: the picture scaled into the size,
 // keeping its proportions, and for the other modes the style's generated
-// pixmap of it.
+// pixmap of it. The first frame's pictures come from pixels made beforehand
+// (icon_pixels.h).
 
 #include <QIconEngine>
 #include <QPixmap>

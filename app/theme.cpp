@@ -1,5 +1,7 @@
 #include "theme.h"
 
+#include "font_configuration.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -55,10 +57,11 @@ QFont TahomaFont(int pixelSize, bool bold) {
 QString IconPath(const QString& name) { return QStringLiteral(":/icons/%1.svg").arg(name); }
 
 void ApplyTheme(QApplication& app) {
+  WaitForFontConfiguration();
   familyStorage() = findProgramFamily();
   app.setFont(TahomaFont(13));
   QFile qss(QStringLiteral(":/theme.qss"));
-  if (qss.open(QIODevice::ReadOnly)) app.setStyleSheet(QString::fromUtf8(qss.readAll()));
+  if (!getenv("NOQSS") && qss.open(QIODevice::ReadOnly)) app.setStyleSheet(QString::fromUtf8(qss.readAll()));
 }
 
 }  // namespace tarvolin

@@ -1,12 +1,13 @@
-// The main window's icon images are the SVG application icon as the SVG
-// icon engine renders it: a changed SVG without new images fails here
-// (tools/window_icon_pngs.cpp writes them).
+// The pictures made beforehand are the SVGs as they render now: a changed
+// SVG without new pixels fails here (tools/window_icon_images.cpp writes them).
 #include "window_icon.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
+#include "icon_cache.h"
+#include "icon_pixels.h"
 #include "main_window_fixture.h"
 
 namespace tarvolin {
@@ -26,6 +27,33 @@ TEST(WindowIconTest, ImagesAreTheRenderedSvgIcon) {
     ASSERT_EQ(made.size(), QSize(size, size));
     EXPECT_EQ(made, rendered);
   }
+}
+
+QImage Argb(const QImage& image) {
+  return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+TEST(IconPixelsTest, FirstFramePicturesAreTheRenderedSvgs) {
+  for (const PrerenderedIcon& icon : kPrerenderedIcons) {
+    const QString name = QString::fromLatin1(icon.name);
+    SCOPED_TRACE(name.toStdString());
+    const QString path = QStringLiteral(":/icons/%1.svg").arg(name);
+    const QSize size(icon.size, icon.size);
+    const QImage stored = PrerenderedIconImage(path, size);
+    ASSERT_EQ(stored.size(), size);
+    const QImage rendered = Argb(RenderSvg(path, size).toImage());
+    EXPECT_EQ(Argb(stored), rendered);
+    // What every widget gets: the stored pixels through the shared pixmap.
+    EXPECT_EQ(Argb(SharedPixmap(name, icon.size).toImage()), rendered);
+  }
+}
+
+TEST(IconPixelsTest, OtherSizesAndPicturesAreDrawnFromTheSvg) {
+  EXPECT_TRUE(PrerenderedIconImage(QStringLiteral(":/icons/exit.svg"), QSize(24, 24)).isNull());
+  EXPECT_TRUE(PrerenderedIconImage(QStringLiteral(":/icons/exit.svg"), QSize(32, 16)).isNull());
+  EXPECT_TRUE(PrerenderedIconImage(QStringLiteral(":/icons/lungs.svg"), QSize(32, 32)).isNull());
+  const QImage drawn = SharedIcon(QStringLiteral("exit")).pixmap(24, 24).toImage();
+  EXPECT_EQ(Argb(drawn), Argb(RenderSvg(QStringLiteral(":/icons/exit.svg"), QSize(24, 24)).toImage()));
 }
 
 TEST_F(MainWindowTest, MainWindowHasTheApplicationIcon) {
