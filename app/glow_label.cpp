@@ -42,7 +42,7 @@ QRect opaqueBounds(const QImage& image) {
 
 }  // namespace
 
-GlowLabel::GlowLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+GlowLabel::GlowLabel(const QString& text, QWidget* parent) : EffectLabel(text, parent) {}
 
 GlowLabel::Key GlowLabel::currentKey() const {
   return {

@@ -11,9 +11,11 @@
 #include <QLabel>
 #include <QPoint>
 
+#include "skin_kinds.h"
+
 namespace tarvolin {
 
-class GlowLabel : public QLabel {
+class GlowLabel : public EffectLabel {
   Q_OBJECT
 
  public:

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 
 #include "glow_label.h"
+#include "skin_kinds.h"
 #include "theme.h"
 
 namespace tarvolin {
@@ -10,9 +11,8 @@ namespace tarvolin {
 QLabel* MakeEffectLabel(QWidget* parent, const char* name, const QString& text, int pixelSize,
                         bool bold) {
   // Large texts glow; small ones would only blur.
-  QLabel* l = pixelSize >= 20 ? new GlowLabel(text, parent) : new QLabel(text, parent);
+  QLabel* l = pixelSize >= 20 ? new GlowLabel(text, parent) : new EffectLabel(text, parent);
   if (name) l->setObjectName(QString::fromLatin1(name));
-  l->setProperty("effectLabel", true);
   l->setFont(TahomaFont(pixelSize, bold));
   return l;
 }
@@ -20,9 +20,8 @@ QLabel* MakeEffectLabel(QWidget* parent, const char* name, const QString& text, 
 QFrame* MakeHeaderPanel(QWidget* parent, const char* panelName, const char* abbrName,
                         const char* descName, const QString& abbreviation, const QString& line1,
                         const QString& line2) {
-  auto* panel = new QFrame(parent);
+  auto* panel = new tarvolin::HeaderPanel(parent);
   panel->setObjectName(QString::fromLatin1(panelName));
-  panel->setProperty("headerPanel", true);
   panel->setFixedHeight(41);
   auto* l = new QHBoxLayout(panel);
   l->setContentsMargins(10, 0, 10, 0);

@@ -11,6 +11,7 @@
 #include "page_parts.h"
 #include "reference_document.h"
 #include "scale_page.h"
+#include "skin_kinds.h"
 #include "theme.h"
 #include "window_placement.h"
 
@@ -46,9 +47,8 @@ void Tfrm_about::ensureContent() {
   l->setContentsMargins(4, 4, 4, 4);
   l->setSpacing(3);
 
-  kos_panel_01 = new QFrame(this);
+  kos_panel_01 = new tarvolin::HeaderPanel(this);
   kos_panel_01->setObjectName(QStringLiteral("kos_panel_01"));
-  kos_panel_01->setProperty("headerPanel", true);
   kos_panel_01->setFixedHeight(41);
   auto* hl = new QHBoxLayout(kos_panel_01);
   hl->setContentsMargins(10, 0, 10, 0);
@@ -59,9 +59,8 @@ void Tfrm_about::ensureContent() {
   l->addWidget(kos_panel_01);
 
   // Author panel: the picture, "[автор]", the author line and the dedication.
-  kos_panel_02 = new QFrame(this);
+  kos_panel_02 = new tarvolin::SoftPanel(this);
   kos_panel_02->setObjectName(QStringLiteral("kos_panel_02"));
-  kos_panel_02->setProperty("softPanel", true);
   kos_panel_02->setFixedHeight(129);
   auto* al = new QHBoxLayout(kos_panel_02);
   al->setContentsMargins(0, 0, kPanelEnd, 0);
@@ -72,21 +71,19 @@ void Tfrm_about::ensureContent() {
   al->addWidget(sLabelFX1);
   auto* right = new QVBoxLayout;
   right->setSpacing(6);
-  auto* personPanel = new QFrame(kos_panel_02);
+  auto* personPanel = new tarvolin::HintPanel(kos_panel_02);
   personPanel->setObjectName(QStringLiteral("sPanel2"));
-  personPanel->setProperty("hintPanel", true);
   auto* pl = new QHBoxLayout(personPanel);
   pl->setContentsMargins(6, 4, 6, 4);
   pl->addWidget(tarvolin::MakePicture(personPanel, "Image3", QStringLiteral("about_person"), 32));
-  sLabel1 = new QLabel(QStringLiteral("Группа разработчиков Tarvolin, 2026"), personPanel);
+  sLabel1 = new tarvolin::CaptionLabel(QStringLiteral("Группа разработчиков Tarvolin, 2026"),
+                                       personPanel);
   sLabel1->setObjectName(QStringLiteral("sLabel1"));
-  sLabel1->setProperty("captionLabel", true);
   sLabel1->setFont(tarvolin::TahomaFont(13, true));
   pl->addWidget(sLabel1, 1);
   right->addWidget(personPanel);
-  sPanel3 = new QFrame(kos_panel_02);
+  sPanel3 = new tarvolin::HintPanel(kos_panel_02);
   sPanel3->setObjectName(QStringLiteral("sPanel3"));
-  sPanel3->setProperty("hintPanel", true);
   auto* dl = new QHBoxLayout(sPanel3);
   dl->setContentsMargins(10, 4, 10, 4);
   auto* dedication =
@@ -100,9 +97,8 @@ void Tfrm_about::ensureContent() {
   l->addWidget(kos_panel_02);
 
   // Books panel: the picture, "[книги]" and the bibliography.
-  sPanel1 = new QFrame(this);
+  sPanel1 = new tarvolin::SoftPanel(this);
   sPanel1->setObjectName(QStringLiteral("sPanel1"));
-  sPanel1->setProperty("softPanel", true);
   sPanel1->setFixedHeight(129);
   auto* bl = new QHBoxLayout(sPanel1);
   bl->setContentsMargins(0, 0, kPanelEnd, 0);

@@ -16,6 +16,7 @@
 #include "icon_cache.h"
 #include "page_parts.h"
 #include "scale_page.h"
+#include "skin_kinds.h"
 #include "theme.h"
 #include "unit_about.h"
 #include "unit_apacheII_correct.h"
@@ -62,9 +63,8 @@ constexpr OverviewRow kOtherRows[] = {
 // panel's whole height, then a row per tool, 40 pixels apart.
 QFrame* overviewPanel(QWidget* parent, const char* name, const QString& heading,
                       const OverviewRow* rows, int count, int height, const char* prefix) {
-  auto* panel = new QFrame(parent);
+  auto* panel = new tarvolin::OverviewPanel(parent);
   panel->setObjectName(QString::fromLatin1(name));
-  panel->setProperty("overviewPanel", true);
   panel->setFixedHeight(height);
   auto* l = new QHBoxLayout(panel);
   l->setContentsMargins(10, 0, 8, 0);

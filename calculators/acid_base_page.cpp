@@ -20,6 +20,7 @@
 #include "page_parts.h"
 #include "record_menu.h"
 #include "scale_page.h"
+#include "skin_kinds.h"
 #include "theme.h"
 #include "unit_main.h"
 
@@ -34,9 +35,8 @@ constexpr int kValueWidth = 70;
 QString utf8(const char* s) { return QString::fromUtf8(s); }
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
-  auto* l = new QLabel(text, parent);
+  auto* l = new tarvolin::CaptionLabel(text, parent);
   l->setObjectName(QString::fromLatin1(name));
-  l->setProperty("captionLabel", true);
   return l;
 }
 
@@ -49,9 +49,8 @@ QLabel* makeIndicator(QWidget* parent, const char* name) {
 
 // A calculated value or the volume: a small framed panel.
 QLabel* makeValue(QWidget* parent, const char* name) {
-  auto* l = new QLabel(QStringLiteral("0"), parent);
+  auto* l = new tarvolin::KosValue(QStringLiteral("0"), parent);
   l->setObjectName(QString::fromLatin1(name));
-  l->setProperty("kosValue", true);
   l->setAlignment(Qt::AlignCenter);
   l->setFixedSize(kValueWidth, 24);
   MakeSelectable(l);
@@ -158,16 +157,14 @@ const char* pictureName(IndicatorPicture p) {
 
 AcidBaseGroup::AcidBaseGroup(QWidget* parent, const char* name, const QString& title,
                              const QString& picture)
-    : QFrame(parent) {
+    : SoftPanel(parent) {
   setObjectName(QString::fromLatin1(name));
-  setProperty("softPanel", true);
   auto* l = new QGridLayout(this);
   l->setContentsMargins(6, 4, 8, 6);
   l->setHorizontalSpacing(8);
   l->setVerticalSpacing(2);
   l->addWidget(MakePicture(this, nullptr, picture, 32), 0, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
-  title_ = new QLabel(title, this);
-  title_->setProperty("captionLabel", true);
+  title_ = new tarvolin::CaptionLabel(title, this);
   title_->setFont(TahomaFont(13, true));
   l->addWidget(title_, 0, 1);
   content_ = new QGridLayout;
@@ -364,9 +361,8 @@ void AcidBasePage::buildAnalysis(QWidget* parent) {
   QWidget* p = kos_panel_25;
   QGridLayout* g = kos_panel_25->content();
 
-  kos_panel_res = new QLabel(p);
+  kos_panel_res = new tarvolin::ResultLabel(p);
   kos_panel_res->setObjectName(QStringLiteral("kos_panel_res"));
-  kos_panel_res->setProperty("resultLabel", true);
   kos_panel_res->setFont(TahomaFont(13, true));
   kos_panel_res->setWordWrap(true);
   kos_panel_res->setMinimumHeight(18);

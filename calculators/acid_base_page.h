@@ -9,6 +9,7 @@
 
 #include "acid_base.h"
 #include "assessment_record.h"
+#include "skin_kinds.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -23,7 +24,7 @@ class DecimalSpinEdit;
 
 // A titled group of the page: a 32 x 32 icon in the top-left corner, the
 // title beside it and the group's controls below the title.
-class AcidBaseGroup : public QFrame {
+class AcidBaseGroup : public SoftPanel {
   Q_OBJECT
   Q_PROPERTY(QString text READ text WRITE setText)
 

@@ -17,6 +17,7 @@
 #include "page_parts.h"
 #include "record_menu.h"
 #include "scale_page.h"
+#include "skin_kinds.h"
 #include "theme.h"
 #include "unit_main.h"
 
@@ -62,9 +63,8 @@ constexpr ResultBinding kResults[] = {
 // A framed group: every control is a direct child of the frame, so switching
 // the group reaches all of them. Row 0 holds the icon and the heading.
 QFrame* makeGroup(QWidget* parent, const char* name, int labelColumn, QGridLayout*& grid) {
-  auto* frame = new QFrame(parent);
+  auto* frame = new tarvolin::CalcGroup(parent);
   frame->setObjectName(QString::fromLatin1(name));
-  frame->setProperty("calcGroup", true);
   grid = new QGridLayout(frame);
   grid->setContentsMargins(4, 4, 4, 6);
   grid->setHorizontalSpacing(4);
@@ -86,9 +86,10 @@ QHBoxLayout* headingRow(QFrame* group, QGridLayout* grid, const char* iconName, 
 }
 
 QLabel* makeCaption(QFrame* group, const char* name, const char* text, bool heading = false) {
-  auto* l = new QLabel(QString::fromUtf8(text), group);
+  const QString caption = QString::fromUtf8(text);
+  QLabel* l = heading ? static_cast<QLabel*>(new CalcHeading(caption, group))
+                      : new CaptionLabel(caption, group);
   l->setObjectName(QString::fromLatin1(name));
-  l->setProperty(heading ? "calcHeading" : "captionLabel", true);
   if (heading) l->setFont(TahomaFont(13, true));
   l->setMinimumHeight(kRowHeight);
   return l;
@@ -132,9 +133,8 @@ QComboBox* makeList(QFrame* group, const char* name, std::span<const std::string
 // Results may outgrow their panel with extreme inputs: the panel then cuts
 // the text instead of widening the page beyond the window.
 QLabel* makeResult(QFrame* group, const char* name) {
-  auto* l = new QLabel(group);
+  auto* l = new tarvolin::CalcResult(group);
   l->setObjectName(QString::fromLatin1(name));
-  l->setProperty("calcResult", true);
   l->setFont(TahomaFont(13, true));
   l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

@@ -8,13 +8,14 @@
 #include <QVBoxLayout>
 
 #include "accessibility.h"
+#include "eliding_combo_box.h"
 #include "flat_button.h"
 #include "icon_cache.h"
-#include "eliding_combo_box.h"
 #include "integer_spin_edit.h"
 #include "minicalcs.h"
 #include "page_parts.h"
 #include "record_menu.h"
+#include "skin_kinds.h"
 #include "theme.h"
 
 namespace {
@@ -100,16 +101,14 @@ tarvolin::AssessmentRecord Tform_minicalcs::blockRecord(int index,
 
 QFrame* Tform_minicalcs::block(const char* name, const char* titleName, const QString& title,
                                QLabel*& titleBar) {
-  auto* b = new QFrame(this);
+  auto* b = new tarvolin::MiniBlock(this);
   b->setObjectName(QString::fromLatin1(name));
-  b->setProperty("miniBlock", true);
   auto* l = new QGridLayout(b);
   l->setContentsMargins(0, 0, 0, 0);
   l->setHorizontalSpacing(4);
   l->setVerticalSpacing(3);
-  titleBar = new QLabel(title, b);
+  titleBar = new tarvolin::MiniTitle(title, b);
   titleBar->setObjectName(QString::fromLatin1(titleName));
-  titleBar->setProperty("miniTitle", true);
   titleBar->setFont(tarvolin::TahomaFont(13, true));
   titleBar->setFixedHeight(24);
   l->addWidget(titleBar, 0, 0, 1, 2);
@@ -123,8 +122,7 @@ tarvolin::IntegerSpinEdit* Tform_minicalcs::field(QFrame* b, const char* name, c
                                                   qint64 minimum, qint64 maximum) {
   auto* grid = static_cast<QGridLayout*>(b->layout());
   const int row = grid->rowCount();
-  auto* caption = new QLabel(label, b);
-  caption->setProperty("captionLabel", true);
+  auto* caption = new tarvolin::CaptionLabel(label, b);
   caption->setContentsMargins(6, 0, 0, 0);
   auto* f = new tarvolin::IntegerSpinEdit(b);
   f->setObjectName(QString::fromLatin1(name));
@@ -166,9 +164,8 @@ QLabel* Tform_minicalcs::resultBar(QFrame* b, const char* name, const char* butt
   auto* grid = static_cast<QGridLayout*>(b->layout());
   const int row = grid->rowCount();
   // The bar's own caption is the result, on its left; the button on its right.
-  auto* bar = new QLabel(b);
+  auto* bar = new tarvolin::MiniResult(b);
   bar->setObjectName(QString::fromLatin1(name));
-  bar->setProperty("miniResult", true);
   bar->setFont(tarvolin::TahomaFont(13, true));
   bar->setFixedHeight(30);
   bar->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -183,7 +180,7 @@ QLabel* Tform_minicalcs::resultBar(QFrame* b, const char* name, const char* butt
   button->setCursor(Qt::PointingHandCursor);
   // Five buttons read "Считать": each says which calculator it computes.
   for (QLabel* title : b->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-    if (title->property("miniTitle").toBool()) button->setAccessibleDescription(title->text());
+    if (qobject_cast<tarvolin::MiniTitle*>(title)) button->setAccessibleDescription(title->text());
   // The button stands over the bar's right end; the result text keeps clear
   // of it as the style sheet sizes it.
   button->ensurePolished();

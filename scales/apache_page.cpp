@@ -15,6 +15,7 @@
 #include "icon_cache.h"
 #include "page_parts.h"
 #include "scale_record.h"
+#include "skin_kinds.h"
 #include "theme.h"
 #include "unit_apacheII_correct.h"
 #include "unit_main.h"
@@ -190,15 +191,14 @@ ApachePage::ApachePage(QWidget* parent) : ScalePage(apacheSpec(), parent) {
 }
 
 QFrame* ApachePage::buildCorrectionCell() {
-  auto* panel = new QFrame(this);
+  auto* panel = new tarvolin::RowPanel(this);
   panel->setObjectName(QStringLiteral("apacheII_panel_30"));
-  panel->setProperty("rowPanel", true);
 
   apacheII_image_15 = MakePicture(panel, "apacheII_image_15", QStringLiteral("scales_weight"), 32);
 
-  apacheII_label_17 = new QLabel(QStringLiteral("Корректировка\n(значение коэффициента)"), panel);
+  apacheII_label_17 =
+      new tarvolin::CaptionLabel(QStringLiteral("Корректировка\n(значение коэффициента)"), panel);
   apacheII_label_17->setObjectName(QStringLiteral("apacheII_label_17"));
-  apacheII_label_17->setProperty("captionLabel", true);
 
   apacheII_cmb_15 = new ButtonEdit(panel);
   apacheII_cmb_15->setObjectName(QStringLiteral("apacheII_cmb_15"));

@@ -11,6 +11,7 @@
 
 #include "mods.h"
 #include "organ_page_parts.h"
+#include "skin_kinds.h"
 #include "unit_main.h"
 
 namespace tarvolin {
@@ -64,9 +65,8 @@ ScalePageSpec modsSpec() {
 // right column of rows.
 QFrame* outcomePanel(QWidget* page, QFrame* resultPanel, std::initializer_list<QLabel*> pictures,
                      std::initializer_list<QLabel*> labels) {
-  auto* panel = new QFrame(page);
+  auto* panel = new tarvolin::LowPanel(page);
   panel->setObjectName(QStringLiteral("mods_panel_15"));
-  panel->setProperty("lowPanel", true);
   auto* l = new QGridLayout(panel);
   l->setContentsMargins(6, 4, 6, 4);
   l->setHorizontalSpacing(8);

@@ -10,13 +10,14 @@
 #include <iterator>
 
 #include "accessibility.h"
-#include "flat_button.h"
 #include "eliding_combo_box.h"
+#include "flat_button.h"
 #include "grouped_combo_box.h"
 #include "icon_cache.h"
 #include "page_parts.h"
 #include "record_menu.h"
 #include "scale_record.h"
+#include "skin_kinds.h"
 #include "theme.h"
 
 namespace tarvolin {
@@ -78,9 +79,8 @@ ScalePage::ScalePage(const ScalePageSpec& spec, QWidget* parent)
   outer->addLayout(grid);
 
   // Result panel: the bar chart and the bold result labels.
-  auto* resultPanel = new QFrame(this);
+  auto* resultPanel = new tarvolin::LowPanel(this);
   resultPanel->setObjectName(QString::fromLatin1(spec.resultPanel));
-  resultPanel->setProperty("lowPanel", true);
   auto* rl = new QGridLayout(resultPanel);
   rl->setContentsMargins(6, 4, 6, 4);
   rl->setHorizontalSpacing(8);
@@ -91,9 +91,8 @@ ScalePage::ScalePage(const ScalePageSpec& spec, QWidget* parent)
     const ScaleResultSpec& r = spec.results[i];
     const int col = i < spec.resultColumns.size() ? std::clamp(spec.resultColumns[i], 0, 3) : 0;
     const int row = rowInColumn[col]++;
-    auto* label = new QLabel(QString::fromUtf8(r.initialText), resultPanel);
+    auto* label = new tarvolin::ResultLabel(QString::fromUtf8(r.initialText), resultPanel);
     label->setObjectName(QString::fromLatin1(r.label));
-    label->setProperty("resultLabel", true);
     label->setFont(TahomaFont(13, true));
     label->setMinimumHeight(22);
     label->setWordWrap(true);
@@ -151,13 +150,12 @@ ScalePage::ScalePage(const ScalePageSpec& spec, QWidget* parent)
 }
 
 QWidget* ScalePage::buildRow(const ScaleList& list, const ScaleRowSpec& spec, bool compact) {
-  auto* panel = new QFrame(this);
+  auto* panel = new tarvolin::RowPanel(this);
   if (spec.rowPanel) panel->setObjectName(QString::fromLatin1(spec.rowPanel));
-  panel->setProperty("rowPanel", true);
 
-  auto* caption = new QLabel(QString::fromUtf8(list.caption.data(), list.caption.size()), panel);
+  auto* caption = new tarvolin::CaptionLabel(
+      QString::fromUtf8(list.caption.data(), list.caption.size()), panel);
   caption->setObjectName(QString::fromLatin1(spec.caption));
-  caption->setProperty("captionLabel", true);
 
   SelectList* combo = nullptr;
   if (list.grouped) {
@@ -194,9 +192,8 @@ QWidget* ScalePage::buildRow(const ScaleList& list, const ScaleRowSpec& spec, bo
   combo->setMinimumHeight(24);
   connect(combo, &QComboBox::currentIndexChanged, this, [this] { emit changed(); });
 
-  auto* points = new QLabel(QStringLiteral("0"), panel);
+  auto* points = new tarvolin::PointsLabel(QStringLiteral("0"), panel);
   points->setObjectName(QString::fromLatin1(spec.points));
-  points->setProperty("pointsPanel", true);
   points->setAlignment(Qt::AlignCenter);
   points->setFont(TahomaFont(13, true));
   points->setFixedSize(32, 32);

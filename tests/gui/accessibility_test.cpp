@@ -14,6 +14,7 @@
 #include "apache_page.h"
 #include "button_edit.h"
 #include "main_window_fixture.h"
+#include "skin_kinds.h"
 #include "unit_about.h"
 #include "unit_apacheII_correct.h"
 #include "unit_rules.h"
@@ -235,7 +236,7 @@ TEST_F(AccessibilityTest, ResultChangesAreAnnounced) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_FALSE(announced.isEmpty());
   for (QObject* o : announced)
-    EXPECT_TRUE(o->property("calcResult").toBool()) << o->objectName().toStdString();
+    EXPECT_TRUE(qobject_cast<tarvolin::CalcResult*>(o)) << o->objectName().toStdString();
   tarvolin::SetAnnouncementObserver(nullptr);
 }
 
