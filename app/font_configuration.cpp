@@ -4,9 +4,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <mutex>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <thread>
 #endif
 
@@ -50,9 +47,7 @@ int& StartReadingFontConfiguration(int& argc) {
 
 void WaitForFontConfiguration() {
   const std::lock_guard<std::mutex> lock(loaderMutex());
-  auto t0=std::chrono::steady_clock::now(); bool j=loader().joinable();
   if (loader().joinable()) loader().join();
-  if (j && getenv("FCW")) fprintf(stderr, "fc wait %.2f ms\n", std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now()-t0).count());
 }
 
 #else

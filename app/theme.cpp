@@ -61,7 +61,7 @@ void ApplyTheme(QApplication& app) {
   familyStorage() = findProgramFamily();
   app.setFont(TahomaFont(13));
   QFile qss(QStringLiteral(":/theme.qss"));
-  if (!getenv("NOQSS") && qss.open(QIODevice::ReadOnly)) app.setStyleSheet(QString::fromUtf8(qss.readAll()));
+  if (qss.open(QIODevice::ReadOnly)) app.setStyleSheet(QString::fromUtf8(qss.readAll()));
 }
 
 }  // namespace tarvolin
