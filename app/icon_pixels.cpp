@@ -16,14 +16,17 @@ QImage PrerenderedIconImage(const QString& svgPath, const QSize& size) {
   for (const PrerenderedIcon& icon : kPrerenderedIcons)
     made = made || (icon.size == size.width() && name == QLatin1String(icon.name));
   if (!made) return {};
-  const QResource data(QStringLiteral(":/icon_pixels/%1_%2.rgba").arg(name).arg(size.width()));
-  const qint64 side = size.width();
+  return StoredPixels(QStringLiteral(":/icon_pixels/%1_%2.rgba").arg(name).arg(size.width()),
+                      size.width());
+}
+
+QImage StoredPixels(const QString& resource, int side) {
+  const QResource data(resource);
   if (!data.isValid() || data.compressionAlgorithm() != QResource::NoCompression ||
-      data.size() != side * side * 4)
+      data.size() != qint64(side) * side * 4)
     return {};
   // The image reads the pixels where they lie in the program.
-  return QImage(data.data(), size.width(), size.height(), size.width() * 4,
-                QImage::Format_RGBA8888_Premultiplied);
+  return QImage(data.data(), side, side, side * 4, QImage::Format_RGBA8888_Premultiplied);
 }
 
 QPixmap RenderSvg(const QString& path, const QSize& size) {

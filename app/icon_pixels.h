@@ -22,6 +22,11 @@ inline constexpr PrerenderedIcon kPrerenderedIcons[] = {
     {"bar_chart", 32}, {"handheld", 32}, {"calculator", 32}, {"person", 32}, {"exit", 32},
 };
 
+// The square image stored as bare pixels in the resource (uncompressed, read
+// where it lies), or a null image where the resource is missing, compressed
+// or not side x side pixels.
+QImage StoredPixels(const QString& resource, int side);
+
 // The stored pixels of the SVG at svgPath (":/icons/<name>.svg") at size, or
 // a null image where none were made.
 QImage PrerenderedIconImage(const QString& svgPath, const QSize& size);

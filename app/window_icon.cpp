@@ -2,7 +2,8 @@
 
 #include <QImage>
 #include <QPixmap>
-#include <QResource>
+
+#include "icon_pixels.h"
 
 namespace tarvolin {
 
@@ -10,13 +11,9 @@ const QIcon& WindowIcon() {
   static const QIcon icon = [] {
     QIcon i;
     for (const int size : kWindowIconSizes) {
-      // Stored uncompressed: the image reads the pixels where they lie.
-      const QResource data(QStringLiteral(":/window_icon/app_icon_%1.rgba").arg(size));
-      if (data.compressionAlgorithm() != QResource::NoCompression ||
-          data.size() != qint64(size) * size * 4)
-        continue;
-      const QImage image(data.data(), size, size, size * 4, QImage::Format_RGBA8888_Premultiplied);
-      i.addPixmap(QPixmap::fromImage(image));
+      const QImage image =
+          StoredPixels(QStringLiteral(":/window_icon/app_icon_%1.rgba").arg(size), size);
+      if (!image.isNull()) i.addPixmap(QPixmap::fromImage(image));
     }
     return i;
   }();
