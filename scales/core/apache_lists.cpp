@@ -85,7 +85,7 @@ constexpr std::array kPotassium{
     Rate("от 3,5 до 5,4 ммоль/л", 0),
     Rate("от 3 до 3,4 ммоль/л", 1),
     Rate("от 2,5 до 2,9 ммоль/л", 2),
-    Rate("менее или равен 2,5 ммоль/л", 4),
+    Rate("менее 2,5 ммоль/л", 4),
 };
 
 constexpr std::array kWhiteCells{

@@ -33,8 +33,8 @@ constexpr std::array kCardiovascular{
 // Creatinine steps first, then the two daily-urine alternatives.
 constexpr std::array kKidneys{
     NotRated(),
-    Rate("креатинин сыворотки менее 100", 0),
-    Rate("креатинин сыворотки от 100 до 170", 1),
+    Rate("креатинин сыворотки менее 110", 0),
+    Rate("креатинин сыворотки от 110 до 170", 1),
     Rate("креатинин сыворотки от 171 до 299", 2),
     Rate("креатинин сыворотки от 300 до 440", 3),
     Rate("креатинин сыворотки более 440", 4),

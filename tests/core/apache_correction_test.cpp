@@ -105,11 +105,11 @@ struct WeightCase {
 };
 
 const WeightCase kWeights[] = {
-    {2, "Аспирация или отравления или токсины", -2.108, "-2,108"},
+    {2, "Аспирация или отравления или токсины", -0.142, "-0,142"},
     {1, "Дыхательная недостаточность", 0, "0"},
     {52, "Дыхательная недостаточность", -0.14, "-0,14"},
     {75, "Дыхательная недостаточность", 0.463, "0,463"},
-    {8, "Хронические неспецифические заболевания легких", 0, "0"},
+    {8, "Хронические неспецифические заболевания легких", -0.367, "-0,367"},
     {20, "Травма", 0, "0"},
     {27, "Передозировка препаратами", -3.353, "-3,353"},
     {34, "Середчно-сосудистая", 0.47, "0,47"},
@@ -119,7 +119,7 @@ const WeightCase kWeights[] = {
     {32, "Дыхательная", -0.89, "-0,89"},
     {79, "Дыхательная", -0.007, "-0,007"},
     {82, "Желудочно-кишечная", -0.01, "-0,01"},
-    {9, "Эмболия легких", 0.891, "0,891"},
+    {9, "Эмболия легких", -0.128, "-0,128"},
     {47, "Трепанация по поводу внутричерепного кровоизлияния, субдурального, субарахноидального",
      -0.788, "-0,788"},
 };
@@ -131,6 +131,49 @@ TEST_F(CorrectionTest, NamedNodesTheirWeightsAndWrittenTexts) {
     EXPECT_EQ(nodes[c.node].weight, c.weight) << c.node;
     EXPECT_EQ(tarvolin::CorrectionWeights[c.node], c.weight) << c.node;
     EXPECT_EQ(CorrectionWeightText(c.node), c.written) << c.node;
+  }
+}
+
+// The weights of the diagnostic categories as Knaus et al. published them
+// (APACHE II, Crit Care Med 1985), for the nodes whose weights once stood
+// against the wrong diagnosis: the non-operative respiratory leaves, listed
+// here in the tree's alphabetical order, and the emergency neurological one.
+struct PublishedWeight {
+  int node;
+  const char* text;
+  double published;
+  const char* written;
+};
+
+const PublishedWeight kPublished[] = {
+    {2, "Аспирация или отравления или токсины", -0.142, "-0,142"},
+    {3, "Астма или аллергия", -2.108, "-2,108"},
+    {4, "Инфекция", 0, "0"},
+    {5, "Новообразования", 0.891, "0,891"},
+    // The publication's "after respiratory arrest".
+    {6, "Острая дыхательная недостаточность", -0.168, "-0,168"},
+    {7, "Отек легких (некардиогенный)", -0.251, "-0,251"},
+    {8, "Хронические неспецифические заболевания легких", -0.367, "-0,367"},
+    {9, "Эмболия легких", -0.128, "-0,128"},
+    {80, "Нервная", -0.547, "-0,547"},
+};
+
+TEST_F(CorrectionTest, EachWeightBelongsToItsPublishedDiagnosis) {
+  const auto nodes = CorrectionNodes();
+  for (const PublishedWeight& c : kPublished) {
+    EXPECT_EQ(nodes[c.node].text, c.text) << c.node;
+    EXPECT_EQ(nodes[c.node].weight, c.published) << c.node << " " << c.text;
+    EXPECT_EQ(CorrectionWeightText(c.node), c.written) << c.node << " " << c.text;
+  }
+}
+
+TEST(CorrectionNodes, EveryEmergencyWeightIsItsPlannedTwinPlusTheEmergencyTerm) {
+  const auto nodes = CorrectionNodes();
+  for (int i = 0; i < 22; ++i) {
+    if (i == 16) continue;  // the fallback group carries no weight
+    // Three decimals each: a swapped digit is off by 0.009 or more.
+    EXPECT_NEAR(nodes[61 + i].weight - nodes[38 + i].weight, 0.603, 5e-4)
+        << nodes[61 + i].text << " (" << 61 + i << ")";
   }
 }
 
@@ -151,7 +194,7 @@ TEST_F(CorrectionTest, EveryWrittenWeightIsShortAndParsesBack) {
 
 TEST_F(CorrectionTest, WrittenWithTheProgramSeparator) {
   tarvolin::SetDecimalSeparator(".");
-  EXPECT_EQ(CorrectionWeightText(2), "-2.108");
+  EXPECT_EQ(CorrectionWeightText(3), "-2.108");
   EXPECT_EQ(tarvolin::ParseDecimal(CorrectionWeightText(75)), 0.463);
   tarvolin::SetDecimalSeparator(",");
 }
@@ -169,7 +212,11 @@ TEST_F(CorrectionTest, PickedWeightCorrectsTheApacheRisk) {
     const char* corrected;
   };
   const Pick picks[] = {
-      {2, "Риск смерти (скорректированный): 12,19%"},
+      {3, "Риск смерти (скорректированный): 12,19%"},   // asthma, -2,108
+      {4, "Риск смерти (скорректированный): 53,32%"},   // infection, 0
+      {5, "Риск смерти (скорректированный): 73,58%"},   // neoplasm, 0,891
+      {8, "Риск смерти (скорректированный): 44,18%"},   // COPD, -0,367
+      {80, "Риск смерти (скорректированный): 39,80%"},  // emergency, neurological, -0,547
       {27, "Риск смерти (скорректированный): 3,84%"},
       {34, "Риск смерти (скорректированный): 64,63%"},
       {20, "Риск смерти (скорректированный): 53,32%"},

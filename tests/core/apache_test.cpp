@@ -205,6 +205,11 @@ TEST(ApacheLists, CaptionsAndSpellings) {
   EXPECT_EQ(lists[2].items[1].text, "менее 29,9 \u00B0\u0421");  // Cyrillic С
   EXPECT_EQ(lists[2].items[8].text, "более или равна 41 \u00B0\u0421");
   EXPECT_EQ(lists[5].items[13].text, "3 балла");
+  // Potassium: 2,5 mmol/l belongs to one item only (2 points); 4 below it.
+  EXPECT_EQ(lists[7].items[6].text, "от 2,5 до 2,9 ммоль/л");
+  EXPECT_EQ(lists[7].items[6].points, 2);
+  EXPECT_EQ(lists[7].items[7].text, "менее 2,5 ммоль/л");
+  EXPECT_EQ(lists[7].items[7].points, 4);
   EXPECT_EQ(lists[12].items[5].text, "от 170 до 304 мкмоль/л");
   EXPECT_EQ(lists[12].items[11].text, "от 170 до 304 мкмоль/л");
   EXPECT_EQ(lists[13].items[16].text, "менее 15 ммоль/л");

@@ -107,6 +107,10 @@ const TextCase kTexts[] = {
     {1, 6, "дофамин более 15 мкг/кг/мин"},
     {1, 7, "адреналин менее или равен 0,1 мкг/кг/мин"},
     {1, 10, "норадреналин более 0,1 мкг/кг/мин"},
+    // Renal: 0 points below 110 µmol/l (1.2 mg/dl), 1 point from 110 to 170.
+    {2, 1, "креатинин сыворотки менее 110"},
+    {2, 2, "креатинин сыворотки от 110 до 170"},
+    {2, 3, "креатинин сыворотки от 171 до 299"},
     {2, 6, "диурез за сутки от 200 до 499"},
     {2, 7, "диурез за сутки менее 200"},
     {3, 1, "более 150 000"},
@@ -129,6 +133,15 @@ TEST(SofaLists, CaptionsAndItemTexts) {
     EXPECT_FALSE(lists[l].grouped);
   }
   for (const TextCase& c : kTexts) EXPECT_EQ(lists[c.list].items[c.item].text, c.text);
+}
+
+TEST(SofaLists, RenalCutPointsAsPublished) {
+  const auto& renal = tarvolin::SofaLists()[2].items;
+  EXPECT_EQ(renal[1].points, 0);
+  EXPECT_EQ(renal[2].points, 1);
+  // A creatinine of 105 µmol/l scores 0, as in the publication.
+  const int indices[] = {0, 0, 1, 0, 0, 0};
+  EXPECT_EQ(tarvolin::ScoreSofa(indices).pointsTexts[2], "0");
 }
 
 }  // namespace

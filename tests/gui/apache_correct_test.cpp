@@ -142,13 +142,20 @@ struct Pick {
 // Consecutive picks write different texts, so each one is seen.
 const Pick kPicks[] = {
     {27, "Передозировка препаратами", "-3,353"},
-    {20, "Травма", "0"},                                         // a group heading
-    {52, "Дыхательная недостаточность", "-0,14"},                // under "Плановые"
-    {1, "Дыхательная недостаточность", "0"},                     // a group heading
-    {75, "Дыхательная недостаточность", "0,463"},                // under "Экстренные"
-    {8, "Хронические неспецифические заболевания легких", "0"},  // a leaf of weight 0
-    {38, "Множественная травма", "-1,684"},                      // six characters, kept whole
-    {0, "Неоперированные пациенты", "0"},                        // a root
+    {20, "Травма", "0"},                           // a group heading
+    {52, "Дыхательная недостаточность", "-0,14"},  // under "Плановые"
+    {1, "Дыхательная недостаточность", "0"},       // a group heading
+    {75, "Дыхательная недостаточность", "0,463"},  // under "Экстренные"
+    {4, "Инфекция", "0"},                          // a leaf of weight 0
+    {38, "Множественная травма", "-1,684"},        // six characters, kept whole
+    // The respiratory leaves carry the weights of their own diagnoses.
+    {3, "Астма или аллергия", "-2,108"},
+    {2, "Аспирация или отравления или токсины", "-0,142"},
+    {8, "Хронические неспецифические заболевания легких", "-0,367"},
+    {9, "Эмболия легких", "-0,128"},
+    {5, "Новообразования", "0,891"},
+    {80, "Нервная", "-0,547"},             // under "Экстренные"
+    {0, "Неоперированные пациенты", "0"},  // a root
     {34, "Середчно-сосудистая", "0,47"},
     {82, "Желудочно-кишечная", "-0,01"},
 };
@@ -166,7 +173,7 @@ TEST_F(ApacheCorrectTest, ClickingANodeWritesItsWeightIntoTheCorrectionBox) {
 TEST_F(ApacheCorrectTest, APickRecomputesTheCorrectedRiskAtOnce) {
   enter(kTotal25);
   openDialog();
-  clickNode(2);  // "Аспирация или отравления или токсины"
+  clickNode(3);  // "Астма или аллергия"
   EXPECT_EQ(correction()->text(), "-2,108");
   EXPECT_EQ(text("apacheII_label_res3"), "Риск смерти (скорректированный): 12,19%");
   clickNode(27);

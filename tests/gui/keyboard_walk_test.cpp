@@ -219,7 +219,7 @@ TEST_F(KeyboardWalkTest, CorrectionDialogOpensFromItsInputAndPicksByEnter) {
     EXPECT_EQ(edit->text(), "0");
 
     // Home: "Неоперированные пациенты"; open it and go to the first leaf of
-    // its first group, "Аспирация или отравления или токсины" (-2.108).
+    // its first group, "Аспирация или отравления или токсины" (-0.142).
     key(Qt::Key_Home);
     key(Qt::Key_Right);
     key(Qt::Key_Down);
@@ -228,7 +228,7 @@ TEST_F(KeyboardWalkTest, CorrectionDialogOpensFromItsInputAndPicksByEnter) {
     EXPECT_EQ(Tfrm_apacheII_correct::NodeIndex(tree->currentItem()), 2);
     EXPECT_EQ(edit->text(), "0");  // moving the selection writes nothing
     key(Qt::Key_Return);
-    EXPECT_EQ(edit->text(), "-2,108");
+    EXPECT_EQ(edit->text(), "-0,142");
 
     tabTo("sSpeedButton3");
     key(Qt::Key_Return);
