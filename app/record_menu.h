@@ -5,6 +5,7 @@
 // it; the menu is built only then.
 
 #include <QDateTime>
+#include <QKeySequence>
 #include <QString>
 #include <functional>
 
@@ -24,6 +25,18 @@ using RecordSource = std::function<AssessmentRecord(RecordTime)>;
 // select-only lists are looked up then.
 void InstallRecordMenu(QWidget* target, RecordSource source);
 
+// The menu's three entries, which its keys run as well.
+enum class RecordAction { Copy, Print, SavePdf };
+
+// Ctrl+Shift+C, Ctrl+P and Ctrl+S: shown beside the entries of the menu.
+QKeySequence RecordActionKey(RecordAction action);
+
+// The widget from w up to its window that has a record menu, else null.
+QWidget* RecordMenuTarget(QWidget* w);
+// Runs the entry of target's menu as choosing it does; false when target has
+// no record menu.
+bool RunRecordAction(QWidget* target, RecordAction action);
+
 // Seams for the tests: the clock (the current local time by default), the
 // print dialog (false: cancelled) and the PDF file dialog (given the proposed
 // path, returns the chosen one or an empty text for cancel). Null restores
@@ -33,6 +46,11 @@ void SetPrintDialog(std::function<bool(QPrinter& printer, QWidget* parent)> dial
 void SetPdfFileChooser(std::function<QString(QWidget* parent, const QString& proposed)> chooser);
 
 RecordTime CurrentRecordTime();
+
+// The print dialog and the PDF file dialog behind those seams, for every
+// print and PDF of the program (the viewer's documents too).
+bool RunPrintDialog(QPrinter& printer, QWidget* parent);
+QString ChoosePdfFile(QWidget* parent, const QString& proposed);
 
 // The print and PDF actions of the menu (Copy is CopyRecord).
 void PrintRecordAction(const AssessmentRecord& record, QWidget* parent);

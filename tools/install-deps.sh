@@ -9,7 +9,8 @@ libgtest-dev libgmock-dev libbenchmark-dev \
 clang libclang-rt-dev \
 fonts-wine fonts-dejavu-core fonts-dejavu-extra fontconfig \
 poppler-utils \
-xvfb xauth python3"
+xvfb xauth python3 \
+xdotool x11-xkb-utils"
 # make package-check: CPack's shlibdeps (file), lintian and the validators.
 PACKAGES="$PACKAGES file lintian desktop-file-utils appstream strace"
 
