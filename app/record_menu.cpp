@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include "application.h"
+#include "print_layout.h"
 #include "record_output.h"
 
 namespace tarvolin {
@@ -185,26 +186,42 @@ RecordTime CurrentRecordTime() {
   return {d.year(), d.month(), d.day(), t.hour(), t.minute()};
 }
 
-void PrintRecordAction(const AssessmentRecord& record, QWidget* parent) {
+void PrintPagesAction(const QString& name, QWidget* parent, const PagePainter& paint) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setDocName(QString::fromStdString(record.abbreviation));
+  printer.setDocName(name);
   if (!RunPrintDialog(printer, parent)) return;
-  if (!PaintRecord(printer, record))
-    ReportError(QStringLiteral("Не удалось напечатать: принтер недоступен."));
+  // After the dialog: its printer's printable area bounds the margins.
+  SetUpPrintPage(printer);
+  if (!paint(printer)) ReportError(QStringLiteral("Не удалось напечатать: принтер недоступен."));
+}
+
+void SavePdfAction(const QString& proposed, const QString& title, QWidget* parent,
+                   const PagePainter& paint) {
+  const QString path = ChoosePdfFile(parent, proposed);
+  if (path.isEmpty()) return;
+  const QString error = WritePdf(path, title, paint);
+  if (!error.isEmpty()) ReportError(error);
+}
+
+void PrintRecordAction(const AssessmentRecord& record, QWidget* parent) {
+  PrintPagesAction(QString::fromStdString(record.abbreviation), parent,
+                   [&record](QPagedPaintDevice& device) { return PaintRecord(device, record); });
 }
 
 QString ProposedPdfPath(const AssessmentRecord& record) {
+  return ProposedPdfPath(QString::fromStdString(RecordFileName(record)));
+}
+
+QString ProposedPdfPath(const QString& fileName) {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty()) folder = QDir::homePath();
-  return QDir(folder).filePath(QString::fromStdString(RecordFileName(record)));
+  return QDir(folder).filePath(fileName);
 }
 
 void SaveRecordPdfAction(const AssessmentRecord& record, QWidget* parent) {
-  const QString path = ChoosePdfFile(parent, ProposedPdfPath(record));
-  if (path.isEmpty()) return;
-  const QString error = WriteRecordPdf(record, path);
-  if (!error.isEmpty()) ReportError(error);
+  SavePdfAction(ProposedPdfPath(record), QString::fromStdString(record.abbreviation), parent,
+                [&record](QPagedPaintDevice& device) { return PaintRecord(device, record); });
 }
 
 }  // namespace tarvolin

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "assessment_record.h"
+#include "print_layout.h"
 
 class QPrinter;
 class QWidget;
@@ -52,11 +53,19 @@ RecordTime CurrentRecordTime();
 bool RunPrintDialog(QPrinter& printer, QWidget* parent);
 QString ChoosePdfFile(QWidget* parent, const QString& proposed);
 
+// Printing and saving as PDF in the program's one A4 layout: the print
+// dialog, then the pages painted on the chosen printer, set up by
+// SetUpPrintPage; the file dialog, then WritePdf. A failure is reported.
+void PrintPagesAction(const QString& name, QWidget* parent, const PagePainter& paint);
+void SavePdfAction(const QString& proposed, const QString& title, QWidget* parent,
+                   const PagePainter& paint);
+
 // The print and PDF actions of the menu (Copy is CopyRecord).
 void PrintRecordAction(const AssessmentRecord& record, QWidget* parent);
 void SaveRecordPdfAction(const AssessmentRecord& record, QWidget* parent);
 
-// Documents folder + the record's file name.
+// Documents folder + the record's file name, or + fileName.
 QString ProposedPdfPath(const AssessmentRecord& record);
+QString ProposedPdfPath(const QString& fileName);
 
 }  // namespace tarvolin

@@ -1,6 +1,7 @@
 #include "assessment_record.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 namespace tarvolin {
 namespace {
@@ -134,6 +135,49 @@ std::string RecordHtml(const AssessmentRecord& record) {
     }
     out += "</p>\n";
   }
+  return out;
+}
+
+namespace {
+
+// Captions written by hand: the caption, then a line to write on.
+std::string handwrittenLines(std::initializer_list<std::string_view> captions) {
+  std::string out = "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\">\n";
+  for (std::string_view caption : captions) {
+    out += "<tr><td width=\"30%\">" + HtmlEscape(caption) +
+           "</td><td width=\"70%\" style=\"border-bottom: 1px solid black\">&nbsp;</td></tr>\n";
+  }
+  return out + "</table>\n";
+}
+
+}  // namespace
+
+std::string RecordPrintHtml(const AssessmentRecord& record) {
+  std::string out = "<p style=\"font-size: 13pt\"><b>" + HtmlEscape(record.abbreviation) + "</b>";
+  for (const std::string& line : record.titleLines) out += "<br/>" + HtmlEscape(line);
+  out += "</p>\n<p>" + HtmlEscape(RecordTimeText(record.time)) + "</p>\n";
+  out += handwrittenLines({kPrintFillInLines[0], kPrintFillInLines[1], kPrintFillInLines[2]});
+  if (!record.inputs.empty()) {
+    // The widths keep a long answer wrapping inside its column.
+    out +=
+        "<p></p>\n<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"
+        "<thead><tr><th width=\"45%\" align=\"left\">" +
+        HtmlEscape(kPrintCaptionHeading) + "</th><th width=\"55%\" align=\"left\">" +
+        HtmlEscape(kPrintAnswerHeading) + "</th></tr></thead>\n";
+    for (const RecordRow& row : record.inputs)
+      out += "<tr><td>" + HtmlEscape(row.caption) + "</td><td>" + HtmlEscape(row.answer) +
+             "</td></tr>\n";
+    out += "</table>\n";
+  }
+  if (!record.results.empty()) {
+    out += "<p>";
+    for (size_t i = 0; i < record.results.size(); ++i) {
+      if (i > 0) out += "<br/>";
+      out += "<b>" + HtmlEscape(record.results[i]) + "</b>";
+    }
+    out += "</p>\n";
+  }
+  out += "<p></p>\n" + handwrittenLines({kPrintSignatureLine});
   return out;
 }
 

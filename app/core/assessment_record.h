@@ -66,6 +66,20 @@ std::string RecordPlainText(const AssessmentRecord& record);
 // with one row per input, the result lines in bold below it.
 std::string RecordHtml(const AssessmentRecord& record);
 
+// The record as it is printed for the paper chart: the title and time, lines
+// to fill in by hand ("Пациент:", "№ истории болезни:", "Отделение:", since
+// the program keeps nothing), the table under its heading row (repeated on
+// every page), the result lines in bold, then "Врач:" with a line for the
+// signature.
+std::string RecordPrintHtml(const AssessmentRecord& record);
+
+// Texts of the printed record.
+inline constexpr std::string_view kPrintFillInLines[] = {
+    "Пациент:", "№ истории болезни:", "Отделение:"};
+inline constexpr std::string_view kPrintSignatureLine = "Врач:";
+inline constexpr std::string_view kPrintCaptionHeading = "Показатель";
+inline constexpr std::string_view kPrintAnswerHeading = "Значение";
+
 // Text with &, <, > and " written as HTML entities.
 std::string HtmlEscape(std::string_view text);
 

@@ -9,11 +9,14 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "main_window_fixture.h"
+#include "print_layout.h"
 #include "record_menu.h"
+#include "record_output.h"
 
 namespace {
 
@@ -22,6 +25,78 @@ QString pdfText(const QString& path) {
   p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
   if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
   return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// One word of a PDF page as pdftotext -bbox places it, in points from the
+// page's top left corner.
+struct PdfWord {
+  int page;
+  QString text;
+  double xMin, yMin, xMax, yMax;
+};
+
+struct PdfPages {
+  QList<QSizeF> sizes;
+  QList<PdfWord> words;
+
+  QList<PdfWord> find(const QString& text) const {
+    QList<PdfWord> out;
+    for (const PdfWord& w : words)
+      if (w.text == text) out << w;
+    return out;
+  }
+  // The words of a page joined by blanks, in reading order.
+  QString pageText(int page) const {
+    QStringList t;
+    for (const PdfWord& w : words)
+      if (w.page == page) t << w.text;
+    return t.join(' ');
+  }
+};
+
+QString unescapeXml(QString t) {
+  return t.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
+}
+
+PdfPages pdfWords(const QString& path) {
+  PdfPages out;
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) return out;
+  const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+  static const QRegularExpression item(
+      QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|"
+                     "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                     "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+  for (auto it = item.globalMatch(xml); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    if (!m.captured(1).isEmpty()) {
+      out.sizes << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+      continue;
+    }
+    out.words << PdfWord{static_cast<int>(out.sizes.size()), unescapeXml(m.captured(7)),
+                         m.captured(3).toDouble(),           m.captured(4).toDouble(),
+                         m.captured(5).toDouble(),           m.captured(6).toDouble()};
+  }
+  return out;
+}
+
+constexpr double kPointsPerMm = 72.0 / 25.4;
+
+// Every word inside the margins of 20 mm at the left and 15 mm elsewhere.
+void expectInsideTheMargins(const PdfPages& pdf) {
+  ASSERT_FALSE(pdf.words.isEmpty());
+  for (const PdfWord& w : pdf.words) {
+    const QSizeF page = pdf.sizes.at(w.page - 1);
+    EXPECT_NEAR(page.width(), 595.3, 0.5);  // A4
+    EXPECT_NEAR(page.height(), 841.9, 0.5);
+    const double left = tarvolin::kPrintLeftMarginMm * kPointsPerMm;
+    const double other = tarvolin::kPrintMarginMm * kPointsPerMm;
+    EXPECT_GE(w.xMin, left - 0.1) << w.text.toStdString();
+    EXPECT_GE(w.yMin, other - 0.1) << w.text.toStdString();
+    EXPECT_LE(w.xMax, page.width() - other + 0.1) << w.text.toStdString();
+    EXPECT_LE(w.yMax, page.height() - other + 0.1) << w.text.toStdString();
+  }
 }
 
 bool isPdf(const QString& path) {
@@ -135,6 +210,97 @@ TEST_F(RecordPdfTest, PrintLaysOutTheSameRecord) {
                            "Объем натрия гидрокарбоната: 0 ml",
                            "Tarvolin — справочный расчёт; решение принимает врач"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+}
+
+// The record on paper: inside the margins, body text of 10 to 11 points,
+// lines to fill in above the table, "Врач:" below the results, the page
+// numbered above the footer.
+TEST_F(RecordPdfTest, OnePageRecordIsAChartPageInsideItsMargins) {
+  rateApache();
+  chosen_ = dir_.filePath(QStringLiteral("apache.pdf"));
+  chooseFromMenu("apacheII_label_01", QStringLiteral("Сохранить в PDF..."));
+  const PdfPages pdf = pdfWords(chosen_);
+  ASSERT_EQ(pdf.sizes.size(), 1);
+  expectInsideTheMargins(pdf);
+  const QString text = pdf.pageText(1);
+  for (const char* line : {"APACHE II", "20.12.2026 14:05", "Пациент:", "№ истории болезни:",
+                           "Отделение:", "Показатель Значение", "Возраст от 45 до 54 лет (2)",
+                           "Риск смерти (скорректированный): 12,19%", "Врач:", "стр. 1 из 1",
+                           "Tarvolin — справочный расчёт; решение принимает врач"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+  // In order: the lines to fill in, the table, the results, the doctor, the
+  // page number, the footer.
+  const auto top = [&](const char* word) {
+    const QList<PdfWord> found = pdf.find(QString::fromUtf8(word));
+    return found.isEmpty() ? -1.0 : found.first().yMin;
+  };
+  EXPECT_LT(top("Пациент:"), top("Отделение:"));
+  EXPECT_LT(top("Отделение:"), top("Показатель"));
+  EXPECT_LT(top("Показатель"), top("Возраст"));
+  EXPECT_LT(top("Возраст"), top("Врач:"));
+  EXPECT_LT(top("Врач:"), top("стр."));
+  EXPECT_LT(top("стр."), top("Tarvolin"));
+  // Body text of 10 to 11 points. pdftotext makes a word as high as its
+  // font's line at its size, by bounds of its own on the font's ascent, so
+  // the body is measured against the page number, in the same font at 9
+  // points. (In the PDF's text matrix the body is 46 pixels at 300 dpi: 11.)
+  const QList<PdfWord> body = pdf.find(QStringLiteral("Возраст"));
+  const QList<PdfWord> number = pdf.find(QStringLiteral("стр."));
+  ASSERT_EQ(body.size(), 1);
+  ASSERT_EQ(number.size(), 1);
+  const double points = 9 * (body[0].yMax - body[0].yMin) / (number[0].yMax - number[0].yMin);
+  EXPECT_GE(points, 9.95);
+  EXPECT_LE(points, 11.05);
+}
+
+TEST_F(RecordPdfTest, TwoPageRecordRepeatsTheHeadingRowAndWrapsLongAnswers) {
+  tarvolin::AssessmentRecord record;
+  record.abbreviation = "SAPS II";
+  record.titleLines = {"Simplified Acute Physiological Score"};
+  record.time = {2026, 12, 20, 14, 5};
+  const std::string longAnswer =
+      "очень длинный ответ, который не помещается в одну строку столбца и поэтому переносится "
+      "внутри своего столбца на следующие строки, не выходя за поля страницы (3)";
+  for (int i = 1; i <= 40; ++i)
+    record.inputs.push_back({"Параметр " + std::to_string(i), i == 3 ? longAnswer : "ответ (1)"});
+  record.results = {"Оценка по SAPS II: 40 баллов"};
+  const QString path = dir_.filePath(QStringLiteral("long.pdf"));
+  ASSERT_EQ(tarvolin::WriteRecordPdf(record, path), QString());
+
+  const PdfPages pdf = pdfWords(path);
+  ASSERT_EQ(pdf.sizes.size(), 2);
+  expectInsideTheMargins(pdf);
+  for (int page : {1, 2}) {
+    SCOPED_TRACE(page);
+    const QString text = pdf.pageText(page);
+    EXPECT_TRUE(text.contains(QStringLiteral("Показатель Значение"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(tarvolin::PageNumberText(page, 2))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("решение принимает врач")));
+  }
+  // The heading row stands above the rows on the second page too.
+  const QList<PdfWord> headings = pdf.find(QStringLiteral("Показатель"));
+  ASSERT_EQ(headings.size(), 2);
+  for (const PdfWord& w : pdf.words) {
+    if (w.page == 2 && w.text == QLatin1String("Параметр")) {
+      EXPECT_GT(w.yMin, headings[1].yMax);
+    }
+  }
+  EXPECT_TRUE(pdf.pageText(2).contains(QStringLiteral("Врач:")));
+  EXPECT_TRUE(pdf.pageText(2).contains(QStringLiteral("Оценка по SAPS II: 40 баллов")));
+
+  // The long answer wraps onto lines of its own column.
+  const QList<PdfWord> column = pdf.find(QStringLiteral("Значение"));
+  ASSERT_FALSE(column.isEmpty());
+  QSet<int> lines;
+  for (const QString& word : QString::fromStdString(longAnswer).split(' ')) {
+    const QList<PdfWord> found = pdf.find(word);
+    ASSERT_FALSE(found.isEmpty()) << word.toStdString();
+    for (const PdfWord& w : found) {
+      EXPECT_GE(w.xMin, column[0].xMin - 0.5) << word.toStdString();
+      lines << qRound(w.yMin);
+    }
+  }
+  EXPECT_GE(lines.size(), 3);
 }
 
 }  // namespace
