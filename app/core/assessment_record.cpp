@@ -59,9 +59,11 @@ std::string RecordTimeText(RecordTime t) {
          twoDigits(t.hour) + ":" + twoDigits(t.minute);
 }
 
-std::string RecordFileName(const AssessmentRecord& record) {
+namespace {
+
+std::string fileNameStem(std::string_view text) {
   std::string stem;
-  for (unsigned char c : record.abbreviation) {
+  for (unsigned char c : text) {
     // Letters beyond ASCII (UTF-8 bytes) stay; any other sign becomes one
     // underscore, so the name holds no path separator.
     if (c >= 0x80 || asciiNameChar(c)) {
@@ -72,10 +74,18 @@ std::string RecordFileName(const AssessmentRecord& record) {
   }
   while (!stem.empty() && stem.back() == '_') stem.pop_back();
   if (stem.empty()) stem = "Tarvolin";
-  const RecordTime& t = record.time;
-  return stem + "_" + fourDigits(t.year) + "-" + twoDigits(t.month) + "-" + twoDigits(t.day) + "_" +
-         twoDigits(t.hour) + "-" + twoDigits(t.minute) + ".pdf";
+  return stem;
 }
+
+}  // namespace
+
+std::string RecordFileName(const AssessmentRecord& record) {
+  const RecordTime& t = record.time;
+  return fileNameStem(record.abbreviation) + "_" + fourDigits(t.year) + "-" + twoDigits(t.month) +
+         "-" + twoDigits(t.day) + "_" + twoDigits(t.hour) + "-" + twoDigits(t.minute) + ".pdf";
+}
+
+std::string DocumentFileName(std::string_view title) { return fileNameStem(title) + ".pdf"; }
 
 std::string RecordPlainText(const AssessmentRecord& record) {
   std::string out = record.abbreviation + "\n";

@@ -58,6 +58,10 @@ std::string RecordTimeText(RecordTime time);
 // as underscores, then the date and time.
 std::string RecordFileName(const AssessmentRecord& record);
 
+// "Glasgow_Coma_Score.pdf": a document's title with blanks and signs as
+// underscores, as RecordFileName writes its abbreviation.
+std::string DocumentFileName(std::string_view title);
+
 // Title lines, date and time, one line per input ("caption:<TAB>answer"),
 // then the result lines, each block after an empty line.
 std::string RecordPlainText(const AssessmentRecord& record);
