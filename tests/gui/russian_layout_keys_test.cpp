@@ -136,4 +136,28 @@ TEST_F(RussianLayoutKeysTest, TheLettersAreCyrillicAndEveryKeyStillWorks) {
   EXPECT_TRUE(errors_.isEmpty()) << errors_.join('\n').toStdString();
 }
 
+// The viewer's own keys: Ctrl+S (Ы) saves, Ctrl+P (З) prints its document.
+TEST_F(RussianLayoutKeysTest, TheViewerSavesAndPrintsByItsKeys) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  tarvolin::SetPdfFileChooser(
+      [&](QWidget*, const QString&) { return dir.filePath(QStringLiteral("document.pdf")); });
+  tarvolin::SetPrintDialog([&](QPrinter& printer, QWidget*) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
+    return true;
+  });
+  press("ctrl+1");
+  ASSERT_TRUE(WaitUntil([this] { return atRest() && frm_main->PageIndex() == 6; }));
+  press("F1");
+  ASSERT_TRUE(WaitUntil([] { return frm_rules->isActiveWindow(); }));
+  press("ctrl+Cyrillic_yeru");
+  expectReceived(0x6d9);
+  EXPECT_TRUE(WaitUntil([&] { return QFile::exists(dir.filePath("document.pdf")); }));
+  press("ctrl+Cyrillic_ze");
+  expectReceived(0x6da);
+  EXPECT_TRUE(WaitUntil([&] { return QFile::exists(dir.filePath("printed.pdf")); }));
+  EXPECT_TRUE(errors_.isEmpty()) << errors_.join('\n').toStdString();
+}
+
 }  // namespace
