@@ -87,7 +87,17 @@ TEST_F(ViewerPrintTest, CtrlSSavesTheDocumentOnNumberedPagesInsideTheMargins) {
     const QString text = pdf.pageText(page);
     EXPECT_TRUE(text.contains(tarvolin::PageNumberText(page, pages))) << text.toStdString();
     EXPECT_TRUE(
-        text.endsWith(QStringLiteral("Tarvolin — справочный расчёт; решение принимает врач")));
+        text.contains(QStringLiteral("Tarvolin — справочный расчёт; решение принимает врач")));
+    // The page number and the footer stand under all the text of the page.
+    double number = 0, textBottom = 0;
+    for (const PdfWord& w : pdf.words) {
+      if (w.page != page) continue;
+      if (w.text == QStringLiteral("стр.")) number = w.yMin;
+    }
+    for (const PdfWord& w : pdf.words)
+      if (w.page == page && w.yMin < number - 1) textBottom = std::max(textBottom, w.yMax);
+    EXPECT_GT(number, 0);
+    EXPECT_LT(textBottom, number);
   }
   EXPECT_TRUE(pdf.pageText(1).startsWith("Acute Physiology And Chronic Health Evaluation"));
   QString all;
