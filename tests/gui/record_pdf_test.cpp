@@ -209,11 +209,14 @@ TEST_F(RecordPdfTest, TwoPageRecordRepeatsTheHeadingRowAndWrapsLongAnswers) {
   // The heading row stands above the rows on the second page too.
   const QList<PdfWord> headings = pdf.find(QStringLiteral("Показатель"));
   ASSERT_EQ(headings.size(), 2);
+  int rowsOnPage2 = 0;
   for (const PdfWord& w : pdf.words) {
-    if (w.page == 2 && w.text == QLatin1String("Параметр")) {
+    if (w.page == 2 && w.text == QStringLiteral("Параметр")) {
       EXPECT_GT(w.yMin, headings[1].yMax);
+      ++rowsOnPage2;
     }
   }
+  EXPECT_GT(rowsOnPage2, 0);
   EXPECT_TRUE(pdf.pageText(2).contains(QStringLiteral("Врач:")));
   EXPECT_TRUE(pdf.pageText(2).contains(QStringLiteral("Оценка по SAPS II: 40 баллов")));
 
