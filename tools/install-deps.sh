@@ -19,6 +19,10 @@ PACKAGES="$PACKAGES file lintian desktop-file-utils appstream strace"
 if [ "${1:-}" = windows ]; then
   PACKAGES="cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 googletest"
 fi
+# make cups-print-check: a CUPS daemon of its own and the cups-pdf printer.
+if [ "${1:-}" = cups ]; then
+  PACKAGES="cups-daemon cups-client printer-driver-cups-pdf poppler-utils"
+fi
 
 missing=""
 for p in $PACKAGES; do
