@@ -105,12 +105,9 @@ class RecordMenu : public QObject {
     }
     QPointer<RecordMenu> self = this;
     const auto entry = [&](const QString& text, RecordAction action) {
-      QAction* a = menu->addAction(text, [self, action] {
+      AddRecordActionEntry(*menu, text, action, [self, action] {
         if (self) self->run(action);
       });
-      // Shown beside the entry; the window's own keys run it when no menu is open.
-      a->setShortcut(RecordActionKey(action));
-      a->setShortcutContext(Qt::WidgetShortcut);
     };
     entry(QStringLiteral("Копировать результат"), RecordAction::Copy);
     entry(QStringLiteral("Печать..."), RecordAction::Print);
@@ -138,6 +135,16 @@ QKeySequence RecordActionKey(RecordAction action) {
       return QKeySequence(Qt::CTRL | Qt::Key_S);
   }
   return {};
+}
+
+QAction* AddRecordActionEntry(QMenu& menu, const QString& text, RecordAction action,
+                              std::function<void()> run) {
+  QAction* a = menu.addAction(text, std::move(run));
+  // Shown beside the entry; the window's own shortcut runs it when no menu
+  // is open.
+  a->setShortcut(RecordActionKey(action));
+  a->setShortcutContext(Qt::WidgetShortcut);
+  return a;
 }
 
 QWidget* RecordMenuTarget(QWidget* w) {

@@ -12,6 +12,8 @@
 #include "assessment_record.h"
 #include "print_layout.h"
 
+class QAction;
+class QMenu;
 class QPrinter;
 class QWidget;
 
@@ -31,6 +33,11 @@ enum class RecordAction { Copy, Print, SavePdf };
 
 // Ctrl+Shift+C, Ctrl+P and Ctrl+S: shown beside the entries of the menu.
 QKeySequence RecordActionKey(RecordAction action);
+
+// Adds the entry of `action` to a menu, with its key shown beside it; the
+// entry calls `run` when chosen.
+QAction* AddRecordActionEntry(QMenu& menu, const QString& text, RecordAction action,
+                              std::function<void()> run);
 
 // The widget from w up to its window that has a record menu, else null.
 QWidget* RecordMenuTarget(QWidget* w);

@@ -48,15 +48,13 @@ class ViewerPrinting : public QObject {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
     QPointer<ViewerPrinting> self = this;
-    const auto entry = [&](const QString& text, RecordAction action) {
-      QAction* a = menu->addAction(text, [self, action] {
+    for (const auto& [text, action] :
+         {std::pair{QStringLiteral("Печать..."), RecordAction::Print},
+          {QStringLiteral("Сохранить в PDF..."), RecordAction::SavePdf}}) {
+      AddRecordActionEntry(*menu, text, action, [self, action] {
         if (self) self->run(action);
       });
-      a->setShortcut(RecordActionKey(action));
-      a->setShortcutContext(Qt::WidgetShortcut);
-    };
-    entry(QStringLiteral("Печать..."), RecordAction::Print);
-    entry(QStringLiteral("Сохранить в PDF..."), RecordAction::SavePdf);
+    }
     menu->popup(e->globalPos());
     e->accept();
     return true;

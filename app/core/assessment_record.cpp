@@ -126,26 +126,43 @@ std::string HtmlEscape(std::string_view text) {
   return out;
 }
 
-std::string RecordHtml(const AssessmentRecord& record) {
-  std::string out = "<p><b>" + HtmlEscape(record.abbreviation) + "</b>";
+namespace {
+
+// The title in bold, its lines, then the date and time.
+std::string titleHtml(const AssessmentRecord& record, std::string_view titleStyle) {
+  std::string out =
+      "<p" + std::string(titleStyle) + "><b>" + HtmlEscape(record.abbreviation) + "</b>";
   for (const std::string& line : record.titleLines) out += "<br/>" + HtmlEscape(line);
-  out += "</p>\n<p>" + HtmlEscape(RecordTimeText(record.time)) + "</p>\n";
-  if (!record.inputs.empty()) {
-    out += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
-    for (const RecordRow& row : record.inputs)
-      out += "<tr><td>" + HtmlEscape(row.caption) + "</td><td>" + HtmlEscape(row.answer) +
-             "</td></tr>\n";
-    out += "</table>\n";
-  }
-  if (!record.results.empty()) {
-    out += "<p>";
-    for (size_t i = 0; i < record.results.size(); ++i) {
-      if (i > 0) out += "<br/>";
-      out += "<b>" + HtmlEscape(record.results[i]) + "</b>";
-    }
-    out += "</p>\n";
-  }
+  return out + "</p>\n<p>" + HtmlEscape(RecordTimeText(record.time)) + "</p>\n";
+}
+
+std::string rowsHtml(const AssessmentRecord& record) {
+  std::string out;
+  for (const RecordRow& row : record.inputs)
+    out += "<tr><td>" + HtmlEscape(row.caption) + "</td><td>" + HtmlEscape(row.answer) +
+           "</td></tr>\n";
   return out;
+}
+
+// The result lines in bold, one paragraph.
+std::string resultsHtml(const AssessmentRecord& record) {
+  if (record.results.empty()) return {};
+  std::string out = "<p>";
+  for (size_t i = 0; i < record.results.size(); ++i) {
+    if (i > 0) out += "<br/>";
+    out += "<b>" + HtmlEscape(record.results[i]) + "</b>";
+  }
+  return out + "</p>\n";
+}
+
+}  // namespace
+
+std::string RecordHtml(const AssessmentRecord& record) {
+  std::string out = titleHtml(record, "");
+  if (!record.inputs.empty())
+    out += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n" + rowsHtml(record) +
+           "</table>\n";
+  return out + resultsHtml(record);
 }
 
 namespace {
@@ -163,9 +180,7 @@ std::string handwrittenLines(std::initializer_list<std::string_view> captions) {
 }  // namespace
 
 std::string RecordPrintHtml(const AssessmentRecord& record) {
-  std::string out = "<p style=\"font-size: 13pt\"><b>" + HtmlEscape(record.abbreviation) + "</b>";
-  for (const std::string& line : record.titleLines) out += "<br/>" + HtmlEscape(line);
-  out += "</p>\n<p>" + HtmlEscape(RecordTimeText(record.time)) + "</p>\n";
+  std::string out = titleHtml(record, " style=\"font-size: 13pt\"");
   out += handwrittenLines({kPrintFillInLines[0], kPrintFillInLines[1], kPrintFillInLines[2]});
   if (!record.inputs.empty()) {
     // The widths keep a long answer wrapping inside its column.
@@ -173,22 +188,9 @@ std::string RecordPrintHtml(const AssessmentRecord& record) {
         "<p></p>\n<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"
         "<thead><tr><th width=\"45%\" align=\"left\">" +
         HtmlEscape(kPrintCaptionHeading) + "</th><th width=\"55%\" align=\"left\">" +
-        HtmlEscape(kPrintAnswerHeading) + "</th></tr></thead>\n";
-    for (const RecordRow& row : record.inputs)
-      out += "<tr><td>" + HtmlEscape(row.caption) + "</td><td>" + HtmlEscape(row.answer) +
-             "</td></tr>\n";
-    out += "</table>\n";
+        HtmlEscape(kPrintAnswerHeading) + "</th></tr></thead>\n" + rowsHtml(record) + "</table>\n";
   }
-  if (!record.results.empty()) {
-    out += "<p>";
-    for (size_t i = 0; i < record.results.size(); ++i) {
-      if (i > 0) out += "<br/>";
-      out += "<b>" + HtmlEscape(record.results[i]) + "</b>";
-    }
-    out += "</p>\n";
-  }
-  out += "<p></p>\n" + handwrittenLines({kPrintSignatureLine});
-  return out;
+  return out + resultsHtml(record) + "<p></p>\n" + handwrittenLines({kPrintSignatureLine});
 }
 
 }  // namespace tarvolin
