@@ -28,7 +28,8 @@ QString documentTitle(const QTextDocument& document) {
 
 class ViewerPrinting : public QObject {
  public:
-  ViewerPrinting(QWidget* window, QTextBrowser* view) : QObject(window), view_(view) {
+  ViewerPrinting(QWidget* window, QTextBrowser* view)
+      : QObject(window), view_(view), viewport_(view->viewport()) {
     for (RecordAction action : {RecordAction::Print, RecordAction::SavePdf}) {
       auto* shortcut = new QShortcut(RecordActionKey(action), window);
       shortcut->setContext(Qt::WindowShortcut);
@@ -36,12 +37,13 @@ class ViewerPrinting : public QObject {
       connect(shortcut, &QShortcut::activated, this, [this, action] { run(action); });
     }
     // The view's menu comes from its viewport's context-menu event.
-    view->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != view_->viewport() || event->type() != QEvent::ContextMenu) return false;
+    // The type first: the viewport sends events while the view is destroyed.
+    if (event->type() != QEvent::ContextMenu || watched != viewport_ || !view_) return false;
     auto* e = static_cast<QContextMenuEvent*>(event);
     QMenu* menu = view_->createStandardContextMenu(e->pos());
     menu->setObjectName(QStringLiteral("viewer_menu"));
@@ -62,6 +64,7 @@ class ViewerPrinting : public QObject {
 
  private:
   void run(RecordAction action) {
+    if (!view_) return;
     const QTextDocument* document = view_->document();
     if (!document || document->isEmpty()) return;
     const QString title = documentTitle(*document);
@@ -69,14 +72,15 @@ class ViewerPrinting : public QObject {
       return PaintDocument(device, *document);
     };
     if (action == RecordAction::Print) {
-      PrintPagesAction(title, view_, paint);
+      PrintPagesAction(title, view_.data(), paint);
     } else if (action == RecordAction::SavePdf) {
       const std::string name = DocumentFileName(title.toStdString());
-      SavePdfAction(ProposedPdfPath(QString::fromStdString(name)), title, view_, paint);
+      SavePdfAction(ProposedPdfPath(QString::fromStdString(name)), title, view_.data(), paint);
     }
   }
 
-  QTextBrowser* view_;
+  QPointer<QTextBrowser> view_;
+  QWidget* viewport_;  // compared only, never called
 };
 
 }  // namespace
