@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include "main_window_fixture.h"
 #include "pdf_words.h"
@@ -41,7 +42,13 @@ class CupsPrintTest : public MainWindowTest {
 };
 
 TEST_F(CupsPrintTest, TheRecordKeepsInsideThePrintersAreaAndTheMargins) {
-  for (const QString& f : pdfs()) QFile::remove(QDir(out_).filePath(f));
+  // cups-pdf's folder is the job owner's: what is there already stays.
+  const QStringList before = pdfs();
+  const auto printed = [&] {
+    for (const QString& f : pdfs())
+      if (!before.contains(f)) return f;
+    return QString();
+  };
   tarvolin::SetRecordClock([] { return QDateTime(QDate(2026, 12, 20), QTime(14, 5)); });
   tarvolin::SetPrintDialog([&](QPrinter& printer, QWidget*) {
     printer.setPrinterName(printer_);  // as chosen in the dialog
@@ -55,12 +62,14 @@ TEST_F(CupsPrintTest, TheRecordKeepsInsideThePrintersAreaAndTheMargins) {
   ASSERT_TRUE(errors_.isEmpty()) << errors_.join('\n').toStdString();
 
   // cups-pdf writes the page once the job has passed its filters.
-  ASSERT_TRUE(WaitUntil([&] { return !pdfs().isEmpty(); }, 60000)) << out_.toStdString();
-  const QString path = QDir(out_).filePath(pdfs().first());
+  ASSERT_TRUE(WaitUntil([&] { return !printed().isEmpty(); }, 60000)) << out_.toStdString();
+  const QString path = QDir(out_).filePath(printed());
   // The page comes back from ghostscript with its text as Type 3 glyphs,
   // whose boxes pdftotext cannot tell: the ink on the rendered page is
   // measured instead (144 dpi: two pixels a point).
-  const QString png = QDir(out_).filePath(QStringLiteral("page"));
+  QTemporaryDir scratch;
+  ASSERT_TRUE(scratch.isValid());
+  const QString png = scratch.filePath(QStringLiteral("page"));
   QImage page;
   ASSERT_TRUE(WaitUntil(
       [&] {
@@ -87,6 +96,7 @@ TEST_F(CupsPrintTest, TheRecordKeepsInsideThePrintersAreaAndTheMargins) {
       << (ink.right() + 1) / pt;
   // The left edge is the printer's, not the layout's 20 mm (56.7 pt).
   EXPECT_LT(ink.left() / pt, 70 + 4);
+  QFile::remove(path);
 }
 
 }  // namespace
