@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QMenu>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -112,7 +113,12 @@ TEST_F(ViewerPrintTest, CtrlSSavesTheDocumentOnNumberedPagesInsideTheMargins) {
   const QTextDocument* doc = frm_rules->rich_edit->document();
   for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
     for (auto it = b.begin(); !it.atEnd(); ++it)
-      named << QFontInfo(it.fragment().charFormat().font()).family().remove(' ');
+      // "Nimbus Roman [urw]": the family without its foundry, as the PDF
+      // names it ("NimbusRoman-Regular").
+      named << QFontInfo(it.fragment().charFormat().font())
+                   .family()
+                   .remove(QRegularExpression(QStringLiteral(" \\[.*\\]$")))
+                   .remove(' ');
   ASSERT_FALSE(named.isEmpty());
   for (const QString& family : named)
     EXPECT_TRUE(std::any_of(fonts.begin(), fonts.end(),
