@@ -76,7 +76,11 @@ test-windows:
 	  WINEPREFIX=$(CURDIR)/$(WINDOWS_BUILD)/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
 	  ctest --output-on-failure
 
-.PHONY: test-windows clean-windows
+# A record printed through a CUPS printer of its own (cups-pdf) and read back.
+cups-print-check: build
+	sh tools/cups-print-check.sh $(BUILD)
+
+.PHONY: test-windows clean-windows cups-print-check
 clean: clean-windows
 clean-windows:
 	rm -rf $(WINDOWS_BUILD)

@@ -17,7 +17,7 @@ class TypedLengthValidator : public QValidator {
   State validate(QString& input, int& pos) const override {
     Q_UNUSED(pos);
     if (edit_->settingText_) return Acceptable;
-    return edit_->limit_.allows(input) ? Acceptable : Invalid;
+    return edit_->limit_.allows(input, edit_->isRedoAvailable()) ? Acceptable : Invalid;
   }
 
  private:

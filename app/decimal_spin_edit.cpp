@@ -105,7 +105,8 @@ QValidator::State DecimalSpinEdit::validate(QString& input, int& pos) const {
       return QValidator::Invalid;
     }
   }
-  return limit_.allows(input) ? QValidator::Acceptable : QValidator::Invalid;
+  return limit_.allows(input, lineEdit()->isRedoAvailable()) ? QValidator::Acceptable
+                                                             : QValidator::Invalid;
 }
 
 void DecimalSpinEdit::fixup(QString& input) const {

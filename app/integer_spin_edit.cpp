@@ -83,7 +83,8 @@ QValidator::State IntegerSpinEdit::validate(QString& input, int& pos) const {
     if (i == 0 && (c == u'-' || c == u'+') && limit_.shown().startsWith(c)) continue;
     return QValidator::Invalid;
   }
-  return limit_.allows(input) ? QValidator::Acceptable : QValidator::Invalid;
+  return limit_.allows(input, lineEdit()->isRedoAvailable()) ? QValidator::Acceptable
+                                                             : QValidator::Invalid;
 }
 
 void IntegerSpinEdit::fixup(QString& input) const {

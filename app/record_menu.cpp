@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include "application.h"
+#include "print_layout.h"
 #include "record_output.h"
 
 namespace tarvolin {
@@ -36,17 +37,7 @@ std::function<QString(QWidget*, const QString&)>& pdfChooser() {
   return c;
 }
 
-bool runPrintDialog(QPrinter& printer, QWidget* parent) {
-  if (printDialog()) return printDialog()(printer, parent);
-  QPrintDialog dialog(&printer, parent);
-  return dialog.exec() == QDialog::Accepted;
-}
-
-QString choosePdfFile(QWidget* parent, const QString& proposed) {
-  if (pdfChooser()) return pdfChooser()(parent, proposed);
-  return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить в PDF"), proposed,
-                                      QStringLiteral("PDF (*.pdf)"));
-}
+const char kMenuSourceName[] = "record_menu_source";
 
 bool selectable(const QLabel* label) {
   return label && (label->textInteractionFlags() & Qt::TextSelectableByMouse);
@@ -58,6 +49,7 @@ class RecordMenu : public QObject {
  public:
   RecordMenu(QWidget* target, RecordSource source)
       : QObject(target), target_(target), source_(std::move(source)) {
+    setObjectName(QLatin1String(kMenuSourceName));
     target->installEventFilter(this);
     for (QComboBox* list : target->findChildren<QComboBox*>())
       if (!list->isEditable()) list->installEventFilter(this);
@@ -77,6 +69,23 @@ class RecordMenu : public QObject {
     return true;
   }
 
+ public:
+  // Each action takes the record when chosen, with the time of that moment.
+  void run(RecordAction action) {
+    const AssessmentRecord record = source_(CurrentRecordTime());
+    switch (action) {
+      case RecordAction::Copy:
+        CopyRecord(record);
+        break;
+      case RecordAction::Print:
+        PrintRecordAction(record, target_);
+        break;
+      case RecordAction::SavePdf:
+        SaveRecordPdfAction(record, target_);
+        break;
+    }
+  }
+
  private:
   void open(const QPoint& at, QLabel* label) {
     auto* menu = new QMenu(target_);
@@ -94,15 +103,15 @@ class RecordMenu : public QObject {
       });
       menu->addSeparator();
     }
-    // Each action takes the record when chosen, with the time of that moment.
-    QPointer<QWidget> target = target_;
-    const RecordSource source = source_;
-    menu->addAction(QStringLiteral("Копировать результат"),
-                    [source] { CopyRecord(source(CurrentRecordTime())); });
-    menu->addAction(QStringLiteral("Печать..."),
-                    [source, target] { PrintRecordAction(source(CurrentRecordTime()), target); });
-    menu->addAction(QStringLiteral("Сохранить в PDF..."),
-                    [source, target] { SaveRecordPdfAction(source(CurrentRecordTime()), target); });
+    QPointer<RecordMenu> self = this;
+    const auto entry = [&](const QString& text, RecordAction action) {
+      AddRecordActionEntry(*menu, text, action, [self, action] {
+        if (self) self->run(action);
+      });
+    };
+    entry(QStringLiteral("Копировать результат"), RecordAction::Copy);
+    entry(QStringLiteral("Печать..."), RecordAction::Print);
+    entry(QStringLiteral("Сохранить в PDF..."), RecordAction::SavePdf);
     menu->popup(at);
   }
 
@@ -114,6 +123,57 @@ class RecordMenu : public QObject {
 
 void InstallRecordMenu(QWidget* target, RecordSource source) {
   new RecordMenu(target, std::move(source));
+}
+
+QKeySequence RecordActionKey(RecordAction action) {
+  switch (action) {
+    case RecordAction::Copy:
+      return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    case RecordAction::Print:
+      return QKeySequence(Qt::CTRL | Qt::Key_P);
+    case RecordAction::SavePdf:
+      return QKeySequence(Qt::CTRL | Qt::Key_S);
+  }
+  return {};
+}
+
+QAction* AddRecordActionEntry(QMenu& menu, const QString& text, RecordAction action,
+                              std::function<void()> run) {
+  QAction* a = menu.addAction(text, std::move(run));
+  // Shown beside the entry; the window's own shortcut runs it when no menu
+  // is open.
+  a->setShortcut(RecordActionKey(action));
+  a->setShortcutContext(Qt::WidgetShortcut);
+  return a;
+}
+
+QWidget* RecordMenuTarget(QWidget* w) {
+  for (; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+    if (w->findChild<QObject*>(QLatin1String(kMenuSourceName), Qt::FindDirectChildrenOnly))
+      return w;
+  }
+  return nullptr;
+}
+
+bool RunRecordAction(QWidget* target, RecordAction action) {
+  if (!target) return false;
+  auto* menu = dynamic_cast<RecordMenu*>(
+      target->findChild<QObject*>(QLatin1String(kMenuSourceName), Qt::FindDirectChildrenOnly));
+  if (!menu) return false;
+  menu->run(action);
+  return true;
+}
+
+bool RunPrintDialog(QPrinter& printer, QWidget* parent) {
+  if (printDialog()) return printDialog()(printer, parent);
+  QPrintDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+QString ChoosePdfFile(QWidget* parent, const QString& proposed) {
+  if (pdfChooser()) return pdfChooser()(parent, proposed);
+  return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить в PDF"), proposed,
+                                      QStringLiteral("PDF (*.pdf)"));
 }
 
 void SetRecordClock(std::function<QDateTime()> c) { clock() = std::move(c); }
@@ -133,26 +193,42 @@ RecordTime CurrentRecordTime() {
   return {d.year(), d.month(), d.day(), t.hour(), t.minute()};
 }
 
-void PrintRecordAction(const AssessmentRecord& record, QWidget* parent) {
+void PrintPagesAction(const QString& name, QWidget* parent, const PagePainter& paint) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setDocName(QString::fromStdString(record.abbreviation));
-  if (!runPrintDialog(printer, parent)) return;
-  if (!PaintRecord(printer, record))
-    ReportError(QStringLiteral("Не удалось напечатать: принтер недоступен."));
+  printer.setDocName(name);
+  if (!RunPrintDialog(printer, parent)) return;
+  // After the dialog: its printer's printable area bounds the margins.
+  SetUpPrintPage(printer);
+  if (!paint(printer)) ReportError(QStringLiteral("Не удалось напечатать: принтер недоступен."));
+}
+
+void SavePdfAction(const QString& proposed, const QString& title, QWidget* parent,
+                   const PagePainter& paint) {
+  const QString path = ChoosePdfFile(parent, proposed);
+  if (path.isEmpty()) return;
+  const QString error = WritePdf(path, title, paint);
+  if (!error.isEmpty()) ReportError(error);
+}
+
+void PrintRecordAction(const AssessmentRecord& record, QWidget* parent) {
+  PrintPagesAction(QString::fromStdString(record.abbreviation), parent,
+                   [&record](QPagedPaintDevice& device) { return PaintRecord(device, record); });
 }
 
 QString ProposedPdfPath(const AssessmentRecord& record) {
+  return ProposedPdfPath(QString::fromStdString(RecordFileName(record)));
+}
+
+QString ProposedPdfPath(const QString& fileName) {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty()) folder = QDir::homePath();
-  return QDir(folder).filePath(QString::fromStdString(RecordFileName(record)));
+  return QDir(folder).filePath(fileName);
 }
 
 void SaveRecordPdfAction(const AssessmentRecord& record, QWidget* parent) {
-  const QString path = choosePdfFile(parent, ProposedPdfPath(record));
-  if (path.isEmpty()) return;
-  const QString error = WriteRecordPdf(record, path);
-  if (!error.isEmpty()) ReportError(error);
+  SavePdfAction(ProposedPdfPath(record), QString::fromStdString(record.abbreviation), parent,
+                [&record](QPagedPaintDevice& device) { return PaintRecord(device, record); });
 }
 
 }  // namespace tarvolin

@@ -1,6 +1,6 @@
 #pragma once
 // Where a page's record goes: the clipboard (plain text and HTML), a printer
-// or a PDF file, each laid out as an A4 page with the footer line.
+// or a PDF file, the last two in the program's one A4 layout (print_layout.h).
 
 #include <QString>
 
@@ -13,13 +13,13 @@ namespace tarvolin {
 // Puts the record on the clipboard as text/plain and text/html.
 void CopyRecord(const AssessmentRecord& record);
 
-// Title, date and time, the table, the result lines in bold and the footer
-// at the bottom of every page. False when the device cannot be painted on.
+// The printed record (RecordPrintHtml) in body text of 11 points, laid out by
+// PaintPages on a device set up by SetUpPrintPage. False when the device
+// cannot be painted on.
 bool PaintRecord(QPagedPaintDevice& device, const AssessmentRecord& record);
 
-// Writes the record as a PDF into a temporary file beside path and renames
-// it to path when complete, so a failed write leaves no file behind. Returns
-// the message for the user, empty on success.
+// Writes the record as a PDF (WritePdf). Returns the message for the user,
+// empty on success.
 QString WriteRecordPdf(const AssessmentRecord& record, const QString& path);
 
 }  // namespace tarvolin

@@ -28,9 +28,9 @@ void TypedLimit::textShown(const QString& text, bool byProgram) {
   shown_ = text;
 }
 
-bool TypedLimit::allows(const QString& edited) const {
+bool TypedLimit::allows(const QString& edited, bool undoing) const {
   if (length_ == 0 || edited.size() <= length_) return true;
-  return removesOnly(shown_, edited) || restorable_.contains(edited);
+  return removesOnly(shown_, edited) || (undoing && restorable_.contains(edited));
 }
 
 }  // namespace tarvolin

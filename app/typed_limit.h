@@ -24,14 +24,19 @@ class TypedLimit {
   const QString& shown() const { return shown_; }
 
   // Whether the user may change the shown text into `edited`: it fits the
-  // limit, only removes characters, or brings back a longer text shown since
-  // the program's last write (undo).
-  bool allows(const QString& edited) const;
+  // limit, only removes characters, or is an undo that brings back a longer
+  // text shown since the program's last write. `undoing` is the field's
+  // QLineEdit::isRedoAvailable() while it validates: an undo leaves a step to
+  // redo, while every typed, pasted, dropped or composed edit first drops the
+  // steps ahead of it, so a typed edit can never pass for an undo, whatever
+  // texts were shown before. A redo needs no exception: it repeats an edit
+  // that was allowed from the very text it starts from.
+  bool allows(const QString& edited, bool undoing) const;
 
  private:
   int length_ = 0;
   QString shown_;
-  QSet<QString> restorable_;  // the texts over the limit shown since the program's last write
+  QSet<QString> restorable_;  // the texts over the limit an undo may bring back
 };
 
 }  // namespace tarvolin

@@ -14,6 +14,7 @@
 #include "frame_bar.h"
 #include "gcs_page.h"
 #include "icon_cache.h"
+#include "main_keys.h"
 #include "page_parts.h"
 #include "scale_page.h"
 #include "skin_kinds.h"
@@ -153,6 +154,7 @@ Tfrm_main::Tfrm_main(QWidget* parent)
   for (int i = 1; i < kPageCount; ++i) pages->addWidget(new QWidget(pages));
 
   FormCreate();
+  tarvolin::InstallMainWindowKeys(this);
 }
 
 QWidget* Tfrm_main::emptyPage(const char* name) {

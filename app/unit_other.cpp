@@ -3,6 +3,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "main_keys.h"
 #include "unit_main.h"
 #include "unit_scales.h"
 
@@ -19,6 +20,7 @@ Tframe_other::Tframe_other(QWidget* parent) : QWidget(parent) {
   l->addWidget(sSpeedButton2);
   l->addWidget(sSpeedButton1);
   l->addStretch(1);
+  tarvolin::NameToolKeys(this);
   connect(sSpeedButton2, &QToolButton::clicked, this, &Tframe_other::sSpeedButton2Click);
   connect(sSpeedButton1, &QToolButton::clicked, this, &Tframe_other::sSpeedButton1Click);
 }

@@ -15,6 +15,7 @@
 #include "reference_document.h"
 #include "scale_page.h"
 #include "theme.h"
+#include "viewer_print.h"
 #include "window_placement.h"
 
 namespace {
@@ -52,6 +53,7 @@ Tfrm_rules::Tfrm_rules(QWidget* parent)
   buttons->addWidget(btn_close);
   l->addLayout(buttons);
   connect(btn_close, &QToolButton::clicked, this, &Tfrm_rules::btn_closeClick);
+  tarvolin::InstallViewerPrinting(this, rich_edit);
 }
 
 void Tfrm_rules::btn_closeClick() { close(); }

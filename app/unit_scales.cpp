@@ -5,6 +5,7 @@
 
 #include "frame_button.h"
 #include "icon_cache.h"
+#include "main_keys.h"
 #include "theme.h"
 #include "unit_main.h"
 
@@ -37,6 +38,7 @@ Tframe_scales::Tframe_scales(QWidget* parent) : QWidget(parent) {
   for (QToolButton* b : {btn_apache2, btn_gcs, btn_nihss, btn_mods, btn_saps, btn_sofa})
     l->addWidget(b);
   l->addStretch(1);
+  tarvolin::NameToolKeys(this);
   connect(btn_apache2, &QToolButton::clicked, this, &Tframe_scales::btn_apache2Click);
   connect(btn_gcs, &QToolButton::clicked, this, &Tframe_scales::btn_gcsClick);
   connect(btn_nihss, &QToolButton::clicked, this, &Tframe_scales::btn_nihssClick);

@@ -14,6 +14,7 @@
 #include "flat_button.h"
 #include "grouped_combo_box.h"
 #include "icon_cache.h"
+#include "main_keys.h"
 #include "page_parts.h"
 #include "record_menu.h"
 #include "scale_record.h"
@@ -136,6 +137,7 @@ ScalePage::ScalePage(const ScalePageSpec& spec, QWidget* parent)
   if (spec.btnRules) {
     rules_ =
         MakePageButton(this, spec.btnRules, QStringLiteral("Сведения..."), QStringLiteral("info"));
+    NameKey(rules_, HelpKeySequence());
     buttons->addWidget(rules_);
   }
   buttons->addStretch(1);

@@ -9,7 +9,8 @@ libgtest-dev libgmock-dev libbenchmark-dev \
 clang libclang-rt-dev \
 fonts-wine fonts-dejavu-core fonts-dejavu-extra fontconfig \
 poppler-utils \
-xvfb xauth python3"
+xvfb xauth python3 \
+xdotool x11-xkb-utils"
 # make package-check: CPack's shlibdeps (file), lintian and the validators.
 PACKAGES="$PACKAGES file lintian desktop-file-utils appstream strace"
 
@@ -17,6 +18,10 @@ PACKAGES="$PACKAGES file lintian desktop-file-utils appstream strace"
 # sources, needed by no other target.
 if [ "${1:-}" = windows ]; then
   PACKAGES="cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 googletest"
+fi
+# make cups-print-check: a CUPS daemon of its own and the cups-pdf printer.
+if [ "${1:-}" = cups ]; then
+  PACKAGES="cups-daemon cups-client printer-driver-cups-pdf poppler-utils"
 fi
 
 missing=""

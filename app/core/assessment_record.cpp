@@ -1,6 +1,7 @@
 #include "assessment_record.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 namespace tarvolin {
 namespace {
@@ -58,9 +59,11 @@ std::string RecordTimeText(RecordTime t) {
          twoDigits(t.hour) + ":" + twoDigits(t.minute);
 }
 
-std::string RecordFileName(const AssessmentRecord& record) {
+namespace {
+
+std::string fileNameStem(std::string_view text) {
   std::string stem;
-  for (unsigned char c : record.abbreviation) {
+  for (unsigned char c : text) {
     // Letters beyond ASCII (UTF-8 bytes) stay; any other sign becomes one
     // underscore, so the name holds no path separator.
     if (c >= 0x80 || asciiNameChar(c)) {
@@ -71,10 +74,18 @@ std::string RecordFileName(const AssessmentRecord& record) {
   }
   while (!stem.empty() && stem.back() == '_') stem.pop_back();
   if (stem.empty()) stem = "Tarvolin";
-  const RecordTime& t = record.time;
-  return stem + "_" + fourDigits(t.year) + "-" + twoDigits(t.month) + "-" + twoDigits(t.day) + "_" +
-         twoDigits(t.hour) + "-" + twoDigits(t.minute) + ".pdf";
+  return stem;
 }
+
+}  // namespace
+
+std::string RecordFileName(const AssessmentRecord& record) {
+  const RecordTime& t = record.time;
+  return fileNameStem(record.abbreviation) + "_" + fourDigits(t.year) + "-" + twoDigits(t.month) +
+         "-" + twoDigits(t.day) + "_" + twoDigits(t.hour) + "-" + twoDigits(t.minute) + ".pdf";
+}
+
+std::string DocumentFileName(std::string_view title) { return fileNameStem(title) + ".pdf"; }
 
 std::string RecordPlainText(const AssessmentRecord& record) {
   std::string out = record.abbreviation + "\n";
@@ -115,26 +126,71 @@ std::string HtmlEscape(std::string_view text) {
   return out;
 }
 
-std::string RecordHtml(const AssessmentRecord& record) {
-  std::string out = "<p><b>" + HtmlEscape(record.abbreviation) + "</b>";
+namespace {
+
+// The title in bold, its lines, then the date and time.
+std::string titleHtml(const AssessmentRecord& record, std::string_view titleStyle) {
+  std::string out =
+      "<p" + std::string(titleStyle) + "><b>" + HtmlEscape(record.abbreviation) + "</b>";
   for (const std::string& line : record.titleLines) out += "<br/>" + HtmlEscape(line);
-  out += "</p>\n<p>" + HtmlEscape(RecordTimeText(record.time)) + "</p>\n";
-  if (!record.inputs.empty()) {
-    out += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
-    for (const RecordRow& row : record.inputs)
-      out += "<tr><td>" + HtmlEscape(row.caption) + "</td><td>" + HtmlEscape(row.answer) +
-             "</td></tr>\n";
-    out += "</table>\n";
-  }
-  if (!record.results.empty()) {
-    out += "<p>";
-    for (size_t i = 0; i < record.results.size(); ++i) {
-      if (i > 0) out += "<br/>";
-      out += "<b>" + HtmlEscape(record.results[i]) + "</b>";
-    }
-    out += "</p>\n";
-  }
+  return out + "</p>\n<p>" + HtmlEscape(RecordTimeText(record.time)) + "</p>\n";
+}
+
+std::string rowsHtml(const AssessmentRecord& record) {
+  std::string out;
+  for (const RecordRow& row : record.inputs)
+    out += "<tr><td>" + HtmlEscape(row.caption) + "</td><td>" + HtmlEscape(row.answer) +
+           "</td></tr>\n";
   return out;
+}
+
+// The result lines in bold, one paragraph.
+std::string resultsHtml(const AssessmentRecord& record) {
+  if (record.results.empty()) return {};
+  std::string out = "<p>";
+  for (size_t i = 0; i < record.results.size(); ++i) {
+    if (i > 0) out += "<br/>";
+    out += "<b>" + HtmlEscape(record.results[i]) + "</b>";
+  }
+  return out + "</p>\n";
+}
+
+}  // namespace
+
+std::string RecordHtml(const AssessmentRecord& record) {
+  std::string out = titleHtml(record, "");
+  if (!record.inputs.empty())
+    out += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n" + rowsHtml(record) +
+           "</table>\n";
+  return out + resultsHtml(record);
+}
+
+namespace {
+
+// Captions written by hand: the caption, then a line to write on.
+std::string handwrittenLines(std::initializer_list<std::string_view> captions) {
+  std::string out = "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\">\n";
+  for (std::string_view caption : captions) {
+    out += "<tr><td width=\"30%\">" + HtmlEscape(caption) +
+           "</td><td width=\"70%\" style=\"border-bottom: 1px solid black\">&nbsp;</td></tr>\n";
+  }
+  return out + "</table>\n";
+}
+
+}  // namespace
+
+std::string RecordPrintHtml(const AssessmentRecord& record) {
+  std::string out = titleHtml(record, " style=\"font-size: 13pt\"");
+  out += handwrittenLines({kPrintFillInLines[0], kPrintFillInLines[1], kPrintFillInLines[2]});
+  if (!record.inputs.empty()) {
+    // The widths keep a long answer wrapping inside its column.
+    out +=
+        "<p></p>\n<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"
+        "<thead><tr><th width=\"45%\" align=\"left\">" +
+        HtmlEscape(kPrintCaptionHeading) + "</th><th width=\"55%\" align=\"left\">" +
+        HtmlEscape(kPrintAnswerHeading) + "</th></tr></thead>\n" + rowsHtml(record) + "</table>\n";
+  }
+  return out + resultsHtml(record) + "<p></p>\n" + handwrittenLines({kPrintSignatureLine});
 }
 
 }  // namespace tarvolin

@@ -58,6 +58,10 @@ std::string RecordTimeText(RecordTime time);
 // as underscores, then the date and time.
 std::string RecordFileName(const AssessmentRecord& record);
 
+// "Glasgow_Coma_Score.pdf": a document's title with blanks and signs as
+// underscores, as RecordFileName writes its abbreviation.
+std::string DocumentFileName(std::string_view title);
+
 // Title lines, date and time, one line per input ("caption:<TAB>answer"),
 // then the result lines, each block after an empty line.
 std::string RecordPlainText(const AssessmentRecord& record);
@@ -65,6 +69,20 @@ std::string RecordPlainText(const AssessmentRecord& record);
 // The same as an HTML fragment: the title and time above a two-column table
 // with one row per input, the result lines in bold below it.
 std::string RecordHtml(const AssessmentRecord& record);
+
+// The record as it is printed for the paper chart: the title and time, lines
+// to fill in by hand ("Пациент:", "№ истории болезни:", "Отделение:", since
+// the program keeps nothing), the table under its heading row (repeated on
+// every page), the result lines in bold, then "Врач:" with a line for the
+// signature.
+std::string RecordPrintHtml(const AssessmentRecord& record);
+
+// Texts of the printed record.
+inline constexpr std::string_view kPrintFillInLines[] = {
+    "Пациент:", "№ истории болезни:", "Отделение:"};
+inline constexpr std::string_view kPrintSignatureLine = "Врач:";
+inline constexpr std::string_view kPrintCaptionHeading = "Показатель";
+inline constexpr std::string_view kPrintAnswerHeading = "Значение";
 
 // Text with &, <, > and " written as HTML entities.
 std::string HtmlEscape(std::string_view text);

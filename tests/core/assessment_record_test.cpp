@@ -189,6 +189,31 @@ TEST(AssessmentRecord, HtmlIsATableWithEscapedTexts) {
             "<p><b>R1</b><br/><b>R2</b></p>\n");
 }
 
+// The printed record: lines to fill in above the table, the heading row as
+// the table's head (repeated on every page), "Врач:" after the results.
+TEST(AssessmentRecord, PrintHtmlHasTheLinesToFillInTheHeadingRowAndTheDoctor) {
+  AssessmentRecord r = MakeRecord({"X & Y", "a<b", ""}, kTime);
+  r.inputs = {{"FiO2 < 50%", "\"x\" > 1"}};
+  r.results = {"R1"};
+  const std::string html = RecordPrintHtml(r);
+  const auto at = [&](std::string_view what) {
+    const size_t p = html.find(what);
+    EXPECT_NE(p, std::string::npos) << what << "\n" << html;
+    return p;
+  };
+  EXPECT_LT(at("<b>X &amp; Y</b><br/>a&lt;b"), at("20.12.2026 14:05"));
+  EXPECT_LT(at("20.12.2026 14:05"), at(">Пациент:<"));
+  EXPECT_LT(at(">Пациент:<"), at(">№ истории болезни:<"));
+  EXPECT_LT(at(">№ истории болезни:<"), at(">Отделение:<"));
+  EXPECT_LT(at(">Отделение:<"), at("<thead><tr><th width=\"45%\" align=\"left\">Показатель</th>"));
+  EXPECT_LT(at("Значение</th></tr></thead>"),
+            at("<tr><td>FiO2 &lt; 50%</td><td>&quot;x&quot; &gt; 1</td></tr>"));
+  EXPECT_LT(at("&gt; 1</td></tr>"), at("<b>R1</b>"));
+  EXPECT_LT(at("<b>R1</b>"), at(">Врач:<"));
+  // The clipboard's HTML has none of it.
+  EXPECT_EQ(RecordHtml(r).find("Пациент"), std::string::npos);
+}
+
 TEST(AssessmentRecord, ValueRowSplitsTheUnitOffTheLabel) {
   struct Case {
     const char* label;

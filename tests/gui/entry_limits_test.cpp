@@ -113,4 +113,124 @@ TEST_F(EntryLimitsTest, ProgramTextStaysWholeAndTheUserMayShortenIt) {
   EXPECT_EQ(correction->text(), "-12,3456");
 }
 
+// What the user types or pastes into the correction input stays within its
+// five characters whatever the program wrote there before: "-2,108" typed
+// gives "-2,10" after the dialog wrote "-2,108" as well as before, so the
+// same keys always give the same weight. Only undo brings a longer text back.
+class CorrectionLimitTest : public EntryLimitsTest {
+ protected:
+  tarvolin::ButtonEdit* correction() {
+    frm_main->SelectPage(0);
+    frm_main->SelectPage(6);
+    auto* c = find<tarvolin::ButtonEdit>("apacheII_cmb_15");
+    if (c) c->setFocus();
+    return c;
+  }
+  // Selects the whole text and types over it, key by key.
+  static void typeOver(QLineEdit* edit, const QString& keys) {
+    edit->selectAll();
+    QTest::keyClicks(edit, keys);
+  }
+  static void undoFromMenu(QLineEdit* edit) {
+    const bool opened = text_entry::withContextMenu(edit, [](QMenu& menu) {
+      const QString undoText = QLineEdit::tr("&Undo");  // in whatever language Qt's texts are
+      for (QAction* a : menu.actions()) {
+        if (a->isEnabled() && a->text().startsWith(undoText)) {
+          menu.setActiveAction(a);
+          QTest::keyClick(&menu, Qt::Key_Return);
+          return;
+        }
+      }
+      ADD_FAILURE() << "no enabled Undo in the menu";
+    });
+    EXPECT_TRUE(opened);
+  }
+};
+
+TEST_F(CorrectionLimitTest, TypingAfterTheProgramWroteTheSameTextStaysWithinTheLimit) {
+  for (const char* before : {"0", "-2,108", "-1,684"}) {
+    SCOPED_TRACE(before);
+    auto* edit = correction();
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QString::fromUtf8(before));  // as the dialog writes it
+    typeOver(edit, QStringLiteral("-2,108"));
+    EXPECT_EQ(edit->text(), "-2,10");
+    // Erased and typed again: the same.
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, QStringLiteral("-2,108"));
+    EXPECT_EQ(edit->text(), "-2,10");
+  }
+}
+
+TEST_F(CorrectionLimitTest, UndoBringsTheProgramTextBackButTypingAfterItDoesNot) {
+  auto* edit = correction();
+  ASSERT_NE(edit, nullptr);
+  edit->setText(QStringLiteral("-2,108"));
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  EXPECT_EQ(edit->text(), "");
+  QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(edit->text(), "-2,108");
+  QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // redo
+  EXPECT_EQ(edit->text(), "");
+  QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(edit->text(), "-2,108");
+  // After the undo, the text it brought back is no way in for typing.
+  typeOver(edit, QStringLiteral("-2,108"));
+  EXPECT_EQ(edit->text(), "-2,10");
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClicks(edit, QStringLiteral("8"));
+  EXPECT_EQ(edit->text(), "-2,18");
+  QTest::keyClicks(edit, QStringLiteral("8"));
+  EXPECT_EQ(edit->text(), "-2,18");
+
+  // The context menu's Undo brings it back as the key does.
+  edit->setText(QStringLiteral("-2,108"));
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  ASSERT_EQ(edit->text(), "");
+  undoFromMenu(edit);
+  EXPECT_EQ(edit->text(), "-2,108");
+}
+
+TEST_F(CorrectionLimitTest, APasteOfTheProgramTextIsRefusedAsAnyLongerPaste) {
+  for (auto paste : {text_entry::pasteByKeys, text_entry::pasteFromMenu}) {
+    auto* edit = correction();
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QStringLiteral("-2,108"));
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    paste(edit, QStringLiteral("-2,108"));
+    EXPECT_EQ(edit->text(), "");
+    // Over the selected program text as well.
+    edit->setText(QStringLiteral("-2,108"));
+    edit->selectAll();
+    paste(edit, QStringLiteral("-2,108"));
+    EXPECT_EQ(edit->text(), "-2,108");  // refused: the program's text stays
+    edit->selectAll();
+    paste(edit, QStringLiteral("-2,10"));
+    EXPECT_EQ(edit->text(), "-2,10");
+  }
+}
+
+// The same holds in a spin field: the body mass takes three characters, and
+// typing the program's "0,00" over it does not get the fourth.
+TEST_F(EntryLimitsTest, SpinFieldTypingStaysWithinItsLimitAfterTheProgramText) {
+  frm_main->SelectPage(7);
+  auto* field = find<QAbstractSpinBox>("calc_edit_06");
+  ASSERT_NE(field, nullptr);
+  field->setFocus();
+  QLineEdit* edit = text_entry::lineEditOf(field);
+  ASSERT_EQ(edit->text(), "0,00");
+  edit->selectAll();
+  QTest::keyClicks(field, QStringLiteral("0,00"));
+  EXPECT_EQ(edit->text(), "0,0");
+  QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(edit->text(), "0,00");  // undo goes back to the program's text
+}
+
 }  // namespace
