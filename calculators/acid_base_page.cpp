@@ -174,10 +174,15 @@ AcidBaseGroup::AcidBaseGroup(QWidget* parent, const char* name, const QString& t
   l->addLayout(content_, 1, 1);
   l->setColumnStretch(1, 1);
   l->setRowStretch(1, 1);
+  // A screen reader names the group by its heading.
+  setAccessibleName(title);
 }
 
 QString AcidBaseGroup::text() const { return title_->text(); }
-void AcidBaseGroup::setText(const QString& text) { title_->setText(text); }
+void AcidBaseGroup::setText(const QString& text) {
+  title_->setText(text);
+  setAccessibleName(text);
+}
 
 AcidBasePage::AcidBasePage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("pages_kos"));
@@ -335,10 +340,12 @@ void AcidBasePage::buildAdditionalData(QWidget* parent) {
     f.value = makeValue(p, s.value);
     f.valueImage = makeIndicator(p, s.valueImage);
     f.reference = makeLabel(p, s.reference, utf8(s.referenceText));
-    // The row's caption is its "measured" radio; the field and the second
-    // radio are told apart by it.
-    f.edit->setAccessibleName(utf8(s.caption));
+    // The row's caption is its "measured" radio; the field, the second
+    // radio and the calculated value are named by it, each its own way.
+    f.edit->setAccessibleName(utf8(s.caption) + utf8(", измеренное значение"));
+    f.calculated->setAccessibleName(utf8(s.caption) + utf8(", расчетный"));
     f.calculated->setAccessibleDescription(utf8(s.caption));
+    SetSpokenCaption(f.value, utf8(s.caption) + utf8(", расчетное значение"));
     rowGroups[i] = new QButtonGroup(this);
     rowGroups[i]->addButton(f.measured);
     rowGroups[i]->addButton(f.calculated);
@@ -384,6 +391,8 @@ void AcidBasePage::buildAnalysis(QWidget* parent) {
   kos_panel_res2 = makeValue(p, "kos_panel_res2");
   kos_label_solution->setBuddy(kos_cmb_01);
   kos_label_mass->setBuddy(kos_edit_11);
+  SetSpokenCaption(kos_panel_res, utf8("Оценка кислотно-основного баланса"));
+  SetSpokenCaption(kos_panel_res2, kos_label_volume->text());
 
   // Each label over its control.
   g->addWidget(kos_label_mass, 1, 0);

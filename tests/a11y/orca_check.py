@@ -1,0 +1,156 @@
+"""What Orca 43 speaks while a user works Tarvolin by the keyboard.
+
+Starts a private session (Xvfb, D-Bus, the AT-SPI bus, Orca with the
+project's settings: speech to its debug log only), starts the built program
+the normal way, presses keys with xdotool and reads Orca's "SPEECH OUTPUT"
+lines. Each step waits, with a deadline, for the lines it expects; a line
+spoken twice for one key fails the check.
+
+Usage: orca_check.py PROGRAM WORK_DIR"""
+
+import os
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from session import Session, SessionError, wait_for  # noqa: E402
+
+STEP_DEADLINE_S = 20
+
+
+def spoken_lines(log):
+    """The texts of Orca's SPEECH OUTPUT lines, in order."""
+    out = []
+    marker = "SPEECH OUTPUT: '"
+    for line in log.splitlines():
+        i = line.find(marker)
+        if i < 0:
+            continue
+        text = line[i + len(marker):]
+        # The text is followed by the voice: "'{...}" or "' voice=...".
+        end = text.rfind("'{") if text.endswith("}") else text.rfind("'")
+        out.append(text[:end] if end >= 0 else text)
+    return out
+
+
+class Failure(Exception):
+    pass
+
+
+class Run:
+    def __init__(self, session, program):
+        self.s = session
+        self.program = program
+        self.proc = None
+        self.failures = []
+        self.heard = []  # (page, key, lines) for the report
+
+    def speech(self):
+        return spoken_lines(self.s.log_text())
+
+    def start_program(self):
+        start = len(self.speech())
+        self.proc = self.s.start_program([self.program])
+        wid = wait_for(lambda: self._window_id(), STEP_DEADLINE_S, "the program's window")
+        # Without a window manager nothing activates a new window: the user's
+        # click into it, as xdotool gives the focus.
+        subprocess.run(["xdotool", "windowfocus", "--sync", wid], env=self.s.env, check=True,
+                       timeout=20)
+        self._wait_lines(start, ["Tarvolin frame."], "start")
+
+    def stop_program(self):
+        if self.proc and self.proc.poll() is None:
+            self.proc.terminate()
+            self.proc.wait(timeout=20)
+        self.proc = None
+
+    def _window_id(self):
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid)],
+                             env=self.s.env, stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL).stdout.split()
+        return out[0].decode() if out else None
+
+    def _wait_lines(self, start, expected, where):
+        def found():
+            lines = self.speech()[start:]
+            return all(any(e in line for line in lines) for e in expected)
+
+        try:
+            wait_for(found, STEP_DEADLINE_S, "speech")
+        except SessionError:
+            raise Failure("%s: expected %r, heard %r" % (where, expected, self.speech()[start:]))
+
+    def key(self, page, key, *expected, exact=()):
+        """Presses `key` and waits until every expected text has been spoken
+        (as part of a line) and every `exact` text as a whole line, once."""
+        start = len(self.speech())
+        self.s.key(key)
+        self._wait_lines(start, list(expected) + list(exact), "%s, %s" % (page, key))
+        lines = self.speech()[start:]
+        self.heard.append((page, key, lines))
+        for e in exact:
+            if lines.count(e) != 1:
+                raise Failure("%s, %s: %r spoken %d times: %r" % (page, key, e, lines.count(e), lines))
+        for line in set(lines):
+            if lines.count(line) > 1:
+                raise Failure("%s, %s: %r spoken twice: %r" % (page, key, line, lines))
+        return lines
+
+
+def notice(text):
+    # Orca ends a text that ends in a letter or digit with a full stop.
+    return "notification " + text + ("." if text[-1].isalnum() else "")
+
+
+def check_gcs(r):
+    r.start_program()
+    page = "GCS"
+    r.key(page, "space", exact=[notice("группа открыта")])
+    r.key(page, "Tab", "APACHE II push button")
+    r.key(page, "Tab", "GCS push button")
+    r.key(page, "space", exact=["Открывание глаз combo box.", "нет оценки."])
+    r.key(page, "Down", exact=[notice("самостоятельное. Баллы: 4.")])
+    r.key(page, "Tab", exact=["Двигательная активность combo box.", "нет оценки."])
+    r.key(page, "Down", exact=[notice("выполняет команды. Баллы: 6.")])
+    r.key(page, "Tab", exact=["Вербальная активность combo box.", "нет оценки."])
+    r.key(page, "Down", exact=[notice(
+        "правильные ответы. Баллы: 5. Оценка по GCS: 15 баллов (ясное сознание)")])
+    # Back up one answer: only what changed is spoken.
+    r.key(page, "Up", exact=[notice("нет оценки. Баллы: -. Оценка по GCS: не хвататет данных")])
+    r.stop_program()
+
+
+def main():
+    program, work = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    os.makedirs(work, exist_ok=True)
+    s = Session(work, os.path.join(HERE, "orca-prefs"))
+    r = Run(s, program)
+    ok = True
+    try:
+        s.start_display()
+        s.start_bus()
+        s.start_atspi()
+        s.start_orca(r"ORCA: Starting ATSPI registry")
+        for check in CHECKS:
+            try:
+                check(r)
+                print("PASS %s" % check.__name__)
+            except Failure as f:
+                ok = False
+                print("FAIL %s: %s" % (check.__name__, f))
+                r.stop_program()
+    finally:
+        r.stop_program()
+        s.stop()
+    for page, key, lines in r.heard:
+        print("  %s, %s: %s" % (page, key, " | ".join(lines)))
+    print("Orca's log: %s" % s.orca_log)
+    return 0 if ok else 1
+
+
+CHECKS = [check_gcs]
+
+if __name__ == "__main__":
+    sys.exit(main())
