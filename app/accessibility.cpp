@@ -3,7 +3,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
@@ -300,6 +302,21 @@ QAccessibleInterface* factory(const QString& key, QObject* object) {
   return nullptr;
 }
 
+// Sees a list's popup close (its container, a child window of the list).
+class PopupWatch : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+      auto* w = static_cast<QWidget*>(watched);
+      if (w->isWindow())
+        if (auto* list = qobject_cast<QComboBox*>(w->parentWidget()))
+          announcement::PopupHidden(list);
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 void InstallAccessibility() {
@@ -307,6 +324,7 @@ void InstallAccessibility() {
   if (installed) return;
   installed = true;
   QAccessible::installFactory(factory);
+  if (qApp) qApp->installEventFilter(new PopupWatch(qApp));
 }
 
 void NotifyExpandedChanged(QWidget* widget) {

@@ -12,6 +12,7 @@
 #include "announcement.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -27,6 +28,7 @@ namespace {
 
 constexpr char kCaption[] = "tarvolinSpokenCaption";
 constexpr char kAnnounces[] = "tarvolinAnnouncesResults";
+constexpr char kPopupClosing[] = "tarvolinPopupClosing";
 
 struct Changed {
   QPointer<QLabel> label;
@@ -118,12 +120,20 @@ SpokenNotice::SpokenNotice(QWidget* window) : QWidget(window) {
 
 void SpokenNotice::say(const QString& text) {
   text_ = text;
-  // Each showing is one notification; a hidden notification is not spoken.
+  // Each showing is one notification. Hidden again when control returns to
+  // the loop, so that it never stands among the window's shown widgets.
   hide();
   show();
+  QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
 }
 
 namespace announcement {
+
+void PopupHidden(QComboBox* list) {
+  list->setProperty(kPopupClosing, true);
+  QMetaObject::invokeMethod(
+      list, [list] { list->setProperty(kPopupClosing, QVariant()); }, Qt::QueuedConnection);
+}
 
 void QueueFirst(QWidget* focused, const QString& text) {
   if (!focused->hasFocus()) return;
@@ -133,6 +143,11 @@ void QueueFirst(QWidget* focused, const QString& text) {
 
 void QueueAnswer(QComboBox* list) {
   if (!list->hasFocus()) return;
+  // Picked in the open list (which closes before the answer changes): Orca
+  // reads the list with its answer anew as the focus comes back to it.
+  if (list->property(kPopupClosing).toBool()) return;
+  for (const QAbstractItemView* view : list->findChildren<QAbstractItemView*>())
+    if (view->isVisible()) return;
   state().list = list;
   post();
 }

@@ -30,6 +30,9 @@ namespace announcement {
 // before the results of the same event.
 void QueueFirst(QWidget* focused, const QString& text);
 
+// A list's open popup closes: an answer picked there is not said again.
+void PopupHidden(QComboBox* list);
+
 // A list's answer changed: spoken (first) with the results of the same event
 // when the list has the focus.
 void QueueAnswer(QComboBox* list);

@@ -53,12 +53,16 @@ class Run:
     def start_program(self):
         start = len(self.speech())
         self.proc = self.s.start_program([self.program])
-        wid = wait_for(lambda: self._window_id(), STEP_DEADLINE_S, "the program's window")
-        # Without a window manager nothing activates a new window: the user's
-        # click into it, as xdotool gives the focus.
-        subprocess.run(["xdotool", "windowfocus", "--sync", wid], env=self.s.env, check=True,
-                       timeout=20)
-        self._wait_lines(start, ["Tarvolin frame."], "start")
+        self.wid = wait_for(lambda: self._window_id(), STEP_DEADLINE_S, "the program's window")
+        self.focus_main_window()
+        self._wait_lines(start, ["Шкалы collapsed push button."], "start")
+
+    def focus_main_window(self):
+        # Without a window manager nothing activates a window (a new one, or
+        # the main window when a dialog closes): the user's click into it, as
+        # xdotool gives the focus.
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.wid], env=self.s.env,
+                       check=True, timeout=20)
 
     def stop_program(self):
         if self.proc and self.proc.poll() is None:
@@ -122,6 +126,116 @@ def check_gcs(r):
     r.stop_program()
 
 
+APACHE_LISTS = [
+    "Возраст", "Хроническая органная недостаточность", "Температура", "Среднее АД",
+    "Частота сердечных сокращений", "Шкала ком Глазго", "Натрий сыворотки", "Калий сыворотки",
+    "Лейкоциты", "Гематокрит", "Частота дыхания", "Дыхательная система", "Креатинин сыворотки",
+    "КОС",
+]
+
+
+def check_apache(r):
+    r.start_program()
+    page = "APACHE II"
+    r.key(page, "space", exact=[notice("группа открыта")])
+    r.key(page, "Tab", "APACHE II push button")
+    # The page opens with the focus left on its button; Tab goes on through
+    # the bar to the page's first list.
+    r.key(page, "space")
+    for name in ["GCS", "NIHSS", "MODS II", "SAPS II", "SOFA", "Разное", "Мини-калькуляторы"]:
+        r.key(page, "Tab", name + " ")
+    for i, name in enumerate(APACHE_LISTS):
+        r.key(page, "Tab", exact=[name + " combo box.", "нет оценки."])
+        if i >= 11:  # a grouped list starts with a heading, which rates nothing
+            r.key(page, "Down", "notification ")
+        last = ["Оценка по APACHE II: ", "Риск смерти: "] if i == len(APACHE_LISTS) - 1 else []
+        r.key(page, "Down", "notification ", "Баллы: ", *last)
+    r.key(page, "Tab", "Корректировка")
+    r.key(page, "F4", exact=["Диагностическая категория tree."])
+    r.key(page, "Down", "Послеоперационные пациенты collapsed")
+    # Qt 6.4 does not pass a tree item's expansion on: Right opens the
+    # category silently, Down reads its first diagnosis.
+    r.key(page, "Right")
+    r.key(page, "Down", "Плановые collapsed")
+    r.key(page, "Right")
+    r.key(page, "Down", "")
+    r.key(page, "Return")
+    start = len(r.speech())
+    r.focus_main_window()
+    r._wait_lines(start, ["Риск смерти (скорректированный): "], page + ", back from the dialog")
+    r.heard.append((page, "(main window)", r.speech()[start:]))
+    r.stop_program()
+
+
+def check_doses(r):
+    r.start_program()
+    page = "doses"
+    r.key(page, "Tab", "Разное collapsed push button")
+    r.key(page, "space", exact=[notice("группа открыта")])
+    r.key(page, "Tab", "Калькулятор доз push button")
+    r.key(page, "space")
+    # Where am I (Orca's KP_Enter): Orca reads the keys in turn with the
+    # events the page's building sent. In that flood Orca 43 may miss the
+    # focus coming into the first field (it prunes its queue); Tab and
+    # Shift+Tab read the fields anew.
+    r.key(page, "KP_Enter", "button")
+    r.key(page, "Tab", exact=["Объем, ml 0,00 spin button."])
+    r.key(page, "shift+Tab", exact=["Концентрация, % 0,00 spin button."])
+    r.key(page, "1")
+    r.key(page, "Tab", exact=["Объем, ml 0,00 spin button."])
+    r.key(page, "1", exact=[notice(
+        "Количество препарата: 10,00 mg. Количество препарата: 10000,00 mkg. "
+        "Концентрация препарата: 10,00 mg/ml. Концентрация препарата: 10000,00 mkg/ml. "
+        "Концентрация раствора: 1,00 %. Объем раствора: 1,00 ml. "
+        "Концентрация раствора: 10,00 mg/ml. Концентрация раствора: 10000,00 mkg/ml")])
+    # The next digit changes only the mass and the volume.
+    r.key(page, "0", exact=[notice(
+        "Количество препарата: 100,00 mg. Количество препарата: 100000,00 mkg. "
+        "Объем раствора: 10,00 ml")])
+    r.key(page, "Tab", "Препарат (лиофилизат)")
+    r.key(page, "Tab", "Растворитель для разведения, ml 0,00 spin button.")
+    r.key(page, "Tab", exact=["Масса тела, кг 0,00 spin button."])
+    r.key(page, "7")
+    r.key(page, "0")
+    r.key(page, "Tab", "Расчет скорости по дозе")
+    r.key(page, "Tab", exact=["Необходимая доза, mkg/kg/min 0,00 spin button."])
+    r.key(page, "5", "Скорость введения: ", "ml/h", "gut/min", "Время введения: ")
+    r.key(page, "Tab", exact=["Единица необходимой дозы combo box.", "mkg/kg/min."])
+    r.key(page, "Down", "notification mg/kg/min. Скорость введения: ")
+    r.stop_program()
+
+
+def check_acid_base(r):
+    r.start_program()
+    page = "acid-base"
+    r.key(page, "Tab", "Разное collapsed push button")
+    r.key(page, "space", exact=[notice("группа открыта")])
+    r.key(page, "Tab", "Калькулятор доз push button")
+    r.key(page, "Tab", "Кислотно-основной баланс push button")
+    r.key(page, "space")
+    # Where am I: Orca reads the keys in turn with the events the page's
+    # building sent. In that flood Orca 43 may miss the focus coming into pH
+    # (it prunes its queue); Tab and Shift+Tab read the fields anew.
+    r.key(page, "KP_Enter", "button")
+    r.key(page, "Tab", exact=["Натрий плазмы [mmol/l] 0,00 spin button."])
+    r.key(page, "shift+Tab", exact=["pH 6,00 spin button."])
+    for k in ["7", "period", "4"]:
+        r.key(page, k)
+    r.key(page, "Tab", exact=["Натрий плазмы [mmol/l] 0,00 spin button."])
+    for k in ["1", "4"]:
+        r.key(page, k)
+    r.key(page, "0", "notification ")
+    r.key(page, "Tab", exact=["Хлор плазмы [mmol/l] 0,00 spin button."])
+    for k in ["1", "0"]:
+        r.key(page, k)
+    r.key(page, "0", "notification ")
+    r.key(page, "Tab", exact=["pCO2 [mmHg] 0,00 spin button."])
+    r.key(page, "4")
+    r.key(page, "0", "BB (buffer base) [mmol/l], расчетное значение: ",
+          "Оценка кислотно-основного баланса: ")
+    r.stop_program()
+
+
 def main():
     program, work = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     os.makedirs(work, exist_ok=True)
@@ -150,7 +264,7 @@ def main():
     return 0 if ok else 1
 
 
-CHECKS = [check_gcs]
+CHECKS = [check_gcs, check_apache, check_doses, check_acid_base]
 
 if __name__ == "__main__":
     sys.exit(main())
