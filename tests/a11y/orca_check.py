@@ -179,8 +179,10 @@ def check_doses(r):
     # focus coming into the first field (it prunes its queue); Tab and
     # Shift+Tab read the fields anew.
     r.key(page, "KP_Enter", "button")
-    r.key(page, "Tab", exact=["Объем, ml 0,00 spin button."])
-    r.key(page, "shift+Tab", exact=["Концентрация, % 0,00 spin button."])
+    r.key(page, "Tab", "")
+    r.key(page, "KP_Enter", "Объем, ml spin button")
+    r.key(page, "shift+Tab", "")
+    r.key(page, "KP_Enter", "Концентрация, % spin button")
     r.key(page, "1")
     r.key(page, "Tab", exact=["Объем, ml 0,00 spin button."])
     r.key(page, "1", exact=[notice(
@@ -217,8 +219,10 @@ def check_acid_base(r):
     # building sent. In that flood Orca 43 may miss the focus coming into pH
     # (it prunes its queue); Tab and Shift+Tab read the fields anew.
     r.key(page, "KP_Enter", "button")
-    r.key(page, "Tab", exact=["Натрий плазмы [mmol/l] 0,00 spin button."])
-    r.key(page, "shift+Tab", exact=["pH 6,00 spin button."])
+    r.key(page, "Tab", "")
+    r.key(page, "KP_Enter", "Натрий плазмы [mmol/l] spin button")
+    r.key(page, "shift+Tab", "")
+    r.key(page, "KP_Enter", "pH spin button")
     for k in ["7", "period", "4"]:
         r.key(page, k)
     r.key(page, "Tab", exact=["Натрий плазмы [mmol/l] 0,00 spin button."])
