@@ -9,6 +9,7 @@ spoken twice for one key fails the check.
 Usage: orca_check.py PROGRAM WORK_DIR"""
 
 import os
+import re
 import subprocess
 import sys
 
@@ -86,12 +87,32 @@ class Run:
         except SessionError:
             raise Failure("%s: expected %r, heard %r" % (where, expected, self.speech()[start:]))
 
-    def key(self, page, key, *expected, exact=()):
-        """Presses `key` and waits until every expected text has been spoken
-        (as part of a line) and every `exact` text as a whole line, once."""
+    def idle(self):
+        """Whether Orca has handled every event it took in: each one queued
+        was taken off its queue or pruned from it (Orca prunes a flood)."""
+        log = self.s.log_text()
+        pruned = sum(int(m) for m in re.findall(r"EVENT MANAGER: (\d+) events pruned", log))
+        return log.count("EVENT MANAGER: Queueing ") == log.count("EVENT MANAGER: Dequeued ") + pruned
+
+    def key(self, page, key, *expected, exact=(), logged=()):
+        """Presses `key`, waits until every expected text has been spoken (as
+        part of a line), every `exact` text as a whole line and every `logged`
+        text is in Orca's log (an event Orca took in), then until Orca has
+        handled every event; checks that nothing was spoken twice."""
+        where = "%s, %s" % (page, key)
         start = len(self.speech())
+        log_start = len(self.s.log_text())
         self.s.key(key)
-        self._wait_lines(start, list(expected) + list(exact), "%s, %s" % (page, key))
+        self._wait_lines(start, list(expected) + list(exact), where)
+        for text in logged:
+            try:
+                wait_for(lambda: text in self.s.log_text()[log_start:], STEP_DEADLINE_S, text)
+            except SessionError:
+                raise Failure("%s: Orca was not told %r" % (where, text))
+        try:
+            wait_for(self.idle, STEP_DEADLINE_S, "Orca's queue")
+        except SessionError:
+            raise Failure("%s: Orca did not get through its events" % where)
         lines = self.speech()[start:]
         self.heard.append((page, key, lines))
         for e in exact:
@@ -173,16 +194,14 @@ def check_doses(r):
     r.key(page, "Tab", "Разное collapsed push button")
     r.key(page, "space", exact=[notice("группа открыта")])
     r.key(page, "Tab", "Калькулятор доз push button")
-    r.key(page, "space")
-    # Where am I (Orca's KP_Enter): Orca reads the keys in turn with the
-    # events the page's building sent. In that flood Orca 43 may miss the
-    # focus coming into the first field (it prunes its queue); Tab and
-    # Shift+Tab read the fields anew.
-    r.key(page, "KP_Enter", "button")
-    r.key(page, "Tab", "")
-    r.key(page, "KP_Enter", "Объем, ml spin button")
-    r.key(page, "shift+Tab", "")
+    # The page is built as it first opens; Orca takes a while over the
+    # events of its building (it prunes such a flood), and one of them, read
+    # after the focus came into the first field, makes Orca take that field
+    # for the focus without saying it. Where am I (Orca's KP_Enter) tells.
+    r.key(page, "space", logged=["Queueing object:state-changed:focused [spin button | Концентрация, %]"])
     r.key(page, "KP_Enter", "Концентрация, % spin button")
+    r.key(page, "Tab", exact=["Объем, ml 0,00 spin button."])
+    r.key(page, "shift+Tab", exact=["Концентрация, % 0,00 spin button."])
     r.key(page, "1")
     r.key(page, "Tab", exact=["Объем, ml 0,00 spin button."])
     r.key(page, "1", exact=[notice(
@@ -214,29 +233,28 @@ def check_acid_base(r):
     r.key(page, "space", exact=[notice("группа открыта")])
     r.key(page, "Tab", "Калькулятор доз push button")
     r.key(page, "Tab", "Кислотно-основной баланс push button")
-    r.key(page, "space")
-    # Where am I: Orca reads the keys in turn with the events the page's
-    # building sent. In that flood Orca 43 may miss the focus coming into pH
-    # (it prunes its queue); Tab and Shift+Tab read the fields anew.
-    r.key(page, "KP_Enter", "button")
-    r.key(page, "Tab", "")
-    r.key(page, "KP_Enter", "Натрий плазмы [mmol/l] spin button")
-    r.key(page, "shift+Tab", "")
+    # As on the doses page: the first field by where am I, once Orca is
+    # through the events of the page's building.
+    r.key(page, "space", logged=["Queueing object:state-changed:focused [spin button | pH]"])
     r.key(page, "KP_Enter", "pH spin button")
+    r.key(page, "Tab", exact=["Натрий плазмы [mmol/l] 0,00 spin button."])
+    r.key(page, "shift+Tab", exact=["pH 6,00 spin button."])
     for k in ["7", "period", "4"]:
         r.key(page, k)
     r.key(page, "Tab", exact=["Натрий плазмы [mmol/l] 0,00 spin button."])
-    for k in ["1", "4"]:
+    for k in ["1", "4", "0"]:
         r.key(page, k)
-    r.key(page, "0", "notification ")
     r.key(page, "Tab", exact=["Хлор плазмы [mmol/l] 0,00 spin button."])
-    for k in ["1", "0"]:
+    for k in ["1", "0", "0"]:
         r.key(page, k)
-    r.key(page, "0", "notification ")
     r.key(page, "Tab", exact=["pCO2 [mmHg] 0,00 spin button."])
-    r.key(page, "4")
-    r.key(page, "0", "BB (buffer base) [mmol/l], расчетное значение: ",
+    r.key(page, "4", "BB (buffer base) [mmol/l], расчетное значение: ",
           "Оценка кислотно-основного баланса: ")
+    # pCO2 40: the bicarbonate and the gap change, the buffer base does not.
+    lines = r.key(page, "0", exact=[notice(
+        "AB (actual bicarbonate) [mmol/l], расчетное значение: 24,26. "
+        "AG (anion gap) [mmol/l], расчетное значение: 15,74. "
+        "Оценка кислотно-основного баланса: Норма")])
     r.stop_program()
 
 
@@ -246,6 +264,7 @@ def main():
     s = Session(work, os.path.join(HERE, "orca-prefs"))
     r = Run(s, program)
     ok = True
+    passed = failed = 0
     try:
         s.start_display()
         s.start_bus()
@@ -254,9 +273,11 @@ def main():
         for check in CHECKS:
             try:
                 check(r)
+                passed += 1
                 print("PASS %s" % check.__name__)
             except Failure as f:
                 ok = False
+                failed += 1
                 print("FAIL %s: %s" % (check.__name__, f))
                 r.stop_program()
     finally:
@@ -265,6 +286,7 @@ def main():
     for page, key, lines in r.heard:
         print("  %s, %s: %s" % (page, key, " | ".join(lines)))
     print("Orca's log: %s" % s.orca_log)
+    print("%d passed, %d failed" % (passed, failed))
     return 0 if ok else 1
 
 
