@@ -148,7 +148,8 @@ TEST_F(AccessibilityTest, EveryFocusableControlOfTheOtherWindowsHasANameAndItsRo
 TEST_F(AccessibilityTest, DosesInputsReadAsTheirCaptions) {
   openPage(1, "sSpeedButton2", 7);
   const std::pair<const char*, const char*> cases[] = {
-      {"calc_edit_01", "Концентрация, %"},     {"calc_edit_02", "Объем, ml"},
+      {"calc_edit_01", "Концентрация, %"},
+      {"calc_edit_02", "Объем, ml"},
       {"calc_edit_03", "Количество, mg"},
       {"calc_edit_04", "Растворитель лиофилизата, ml"},
       {"calc_edit_05", "Растворитель для разведения, ml"},
@@ -157,7 +158,8 @@ TEST_F(AccessibilityTest, DosesInputsReadAsTheirCaptions) {
       {"calc_edit_08", "Текущая скорость, ml/h"},
       {"calc_cmb_01", "Единица необходимой дозы"},
       {"calc_cmb_02", "Единица текущей скорости"},
-      {"calc_radio_01", "Препарат (раствор)"}, {"calc_radio_04", "Расчет дозы по скорости"},
+      {"calc_radio_01", "Препарат (раствор)"},
+      {"calc_radio_04", "Расчет дозы по скорости"},
   };
   for (const auto& [name, expected] : cases) EXPECT_EQ(captionOf(find(name)), expected) << name;
 
@@ -357,8 +359,7 @@ TEST_F(AccessibilityTest, EachChangeIsSpokenOnceWithItsCaption) {
   QCoreApplication::processEvents();
   spoken.clear();
   QTest::keyClick(verbal, Qt::Key_Down);
-  EXPECT_TRUE(
-      saidOnce({"правильные ответы. Баллы: 5. Оценка по GCS: 15 баллов (ясное сознание)"}))
+  EXPECT_TRUE(saidOnce({"правильные ответы. Баллы: 5. Оценка по GCS: 15 баллов (ясное сознание)"}))
       << spoken.join('|').toStdString();
 
   // Clear from its button: nothing is spoken.
@@ -383,8 +384,9 @@ TEST_F(AccessibilityTest, EachChangeIsSpokenOnceWithItsCaption) {
   QCoreApplication::processEvents();
   spoken.clear();
   QTest::keyClicks(volume, "0");
-  EXPECT_TRUE(saidOnce({"Количество препарата: 1000,00 mg. Количество препарата: 1E06 mkg. "
-                        "Объем раствора: 100,00 ml"}))
+  EXPECT_TRUE(
+      saidOnce({"Количество препарата: 1000,00 mg. Количество препарата: 1E06 mkg. "
+                "Объем раствора: 100,00 ml"}))
       << spoken.join('|').toStdString();
 }
 
