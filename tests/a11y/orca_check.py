@@ -56,7 +56,7 @@ class Run:
         self.proc = self.s.start_program([self.program])
         self.wid = wait_for(lambda: self._window_id(), STEP_DEADLINE_S, "the program's window")
         self.focus_main_window()
-        self._wait_lines(start, ["Шкалы collapsed push button."], "start")
+        self.wait_lines(start, ["Шкалы collapsed push button."], "start")
 
     def focus_main_window(self):
         # Without a window manager nothing activates a window (a new one, or
@@ -77,7 +77,7 @@ class Run:
                              stderr=subprocess.DEVNULL).stdout.split()
         return out[0].decode() if out else None
 
-    def _wait_lines(self, start, expected, where):
+    def wait_lines(self, start, expected, where):
         def found():
             lines = self.speech()[start:]
             return all(any(e in line for line in lines) for e in expected)
@@ -103,7 +103,7 @@ class Run:
         start = len(self.speech())
         log_start = len(self.s.log_text())
         self.s.key(key)
-        self._wait_lines(start, list(expected) + list(exact), where)
+        self.wait_lines(start, list(expected) + list(exact), where)
         for text in logged:
             try:
                 wait_for(lambda: text in self.s.log_text()[log_start:], STEP_DEADLINE_S, text)
@@ -183,17 +183,23 @@ def check_apache(r):
     r.key(page, "Return")
     start = len(r.speech())
     r.focus_main_window()
-    r._wait_lines(start, ["Риск смерти (скорректированный): "], page + ", back from the dialog")
+    r.wait_lines(start, ["Риск смерти (скорректированный): "], page + ", back from the dialog")
     r.heard.append((page, "(main window)", r.speech()[start:]))
     r.stop_program()
 
 
-def check_doses(r):
+def open_calculators(r, page):
+    """From the start: the group "Разное" opened by the keyboard, the focus
+    on its first button."""
     r.start_program()
-    page = "doses"
     r.key(page, "Tab", "Разное collapsed push button")
     r.key(page, "space", exact=[notice("группа открыта")])
     r.key(page, "Tab", "Калькулятор доз push button")
+
+
+def check_doses(r):
+    page = "doses"
+    open_calculators(r, page)
     # The page is built as it first opens; Orca takes a while over the
     # events of its building (it prunes such a flood), and one of them, read
     # after the focus came into the first field, makes Orca take that field
@@ -227,11 +233,8 @@ def check_doses(r):
 
 
 def check_acid_base(r):
-    r.start_program()
     page = "acid-base"
-    r.key(page, "Tab", "Разное collapsed push button")
-    r.key(page, "space", exact=[notice("группа открыта")])
-    r.key(page, "Tab", "Калькулятор доз push button")
+    open_calculators(r, page)
     r.key(page, "Tab", "Кислотно-основной баланс push button")
     # As on the doses page: the first field by where am I, once Orca is
     # through the events of the page's building.
