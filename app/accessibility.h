@@ -25,6 +25,11 @@ void InstallAccessibility();
 // changed: "caption: text" for a label with a spoken caption, else the text.
 void ShowResultText(QLabel* label, const QString& text);
 
+// Gives a picture that shows a state (an acid-base indicator) that state as
+// its accessible name; a change is spoken as ShowResultText speaks a text's,
+// as "caption: state" where the picture has a spoken caption.
+void ShowSpokenState(QLabel* picture, const QString& state);
+
 // The caption a screen reader speaks before a result's text (its name is
 // "caption: text"); the visible text stays as it is.
 void SetSpokenCaption(QLabel* label, const QString& caption);

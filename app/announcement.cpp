@@ -32,8 +32,11 @@ constexpr char kPopupClosing[] = "tarvolinPopupClosing";
 
 struct Changed {
   QPointer<QLabel> label;
-  QString before;  // the text when the event began
+  QString before;      // the text (or the state) when the event began
+  bool state = false;  // a picture's state, its accessible name
 };
+
+QString shown(const Changed& c) { return c.state ? c.label->accessibleName() : c.label->text(); }
 
 struct State {
   std::vector<Changed> changed;
@@ -100,8 +103,8 @@ void flush() {
   parts << s.first;
   if (s.list && s.list == focus) parts << s.list->currentText();
   for (const Changed& c : s.changed)
-    if (c.label && c.label->isVisible() && c.label->text() != c.before)
-      parts << announcement::SpokenText(c.label);
+    if (c.label && c.label->isVisible() && shown(c) != c.before)
+      parts << (c.state ? announcement::SpokenState(c.label) : announcement::SpokenText(c.label));
   s.changed.clear();
   s.list = nullptr;
   s.first.clear();
@@ -152,25 +155,49 @@ void QueueAnswer(QComboBox* list) {
   post();
 }
 
-QString SpokenText(const QLabel* label) {
+namespace {
+QString withCaption(const QLabel* label, const QString& text) {
   const QString caption = label->property(kCaption).toString();
-  return caption.isEmpty() ? label->text() : caption + QStringLiteral(": ") + label->text();
+  return caption.isEmpty() ? text : caption + QStringLiteral(": ") + text;
+}
+}  // namespace
+
+QString SpokenText(const QLabel* label) { return withCaption(label, label->text()); }
+
+QString SpokenState(const QLabel* picture) {
+  return withCaption(picture, picture->accessibleName());
 }
 
 }  // namespace announcement
 
-void ShowResultText(QLabel* label, const QString& text) {
-  if (label->text() == text) return;
+namespace {
+
+// A change the user's edit made, spoken at the end of the event.
+void queueChange(QLabel* label, const QString& before, bool isState) {
   State& s = state();
-  const QString before = label->text();
-  // Qt tells assistive technology of the new name itself.
-  label->setText(text);
   if (s.labelObserver) s.labelObserver(label);
   if (!worksAnInput(QApplication::focusWidget())) return;
   for (const Changed& c : s.changed)
     if (c.label == label) return;
-  s.changed.push_back({label, before});
+  s.changed.push_back({label, before, isState});
   post();
+}
+
+}  // namespace
+
+void ShowResultText(QLabel* label, const QString& text) {
+  if (label->text() == text) return;
+  const QString before = label->text();
+  // Qt tells assistive technology of the new name itself.
+  label->setText(text);
+  queueChange(label, before, false);
+}
+
+void ShowSpokenState(QLabel* picture, const QString& state) {
+  if (picture->accessibleName() == state) return;
+  const QString before = picture->accessibleName();
+  picture->setAccessibleName(state);
+  queueChange(picture, before, true);
 }
 
 void SetSpokenCaption(QLabel* label, const QString& caption) {

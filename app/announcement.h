@@ -40,5 +40,8 @@ void QueueAnswer(QComboBox* list);
 // "caption: text", or the text where the label has no spoken caption.
 QString SpokenText(const QLabel* label);
 
+// "caption: state" of a picture that shows a state (ShowSpokenState).
+QString SpokenState(const QLabel* picture);
+
 }  // namespace announcement
 }  // namespace tarvolin

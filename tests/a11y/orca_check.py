@@ -6,7 +6,7 @@ the normal way, presses keys with xdotool and reads Orca's "SPEECH OUTPUT"
 lines. Each step waits, with a deadline, for the lines it expects; a line
 spoken twice for one key fails the check.
 
-Usage: orca_check.py PROGRAM WORK_DIR"""
+Usage: orca_check.py PROGRAM WORK_DIR [CHECK...]"""
 
 import os
 import re
@@ -242,22 +242,28 @@ def check_acid_base(r):
     r.key(page, "KP_Enter", "pH spin button")
     r.key(page, "Tab", exact=["Натрий плазмы [mmol/l] 0,00 spin button."])
     r.key(page, "shift+Tab", exact=["pH 6,00 spin button."])
-    for k in ["7", "period", "4"]:
-        r.key(page, k)
+    # pH 7,4: its indicator says the value is in its range.
+    r.key(page, "7")
+    r.key(page, "period")
+    r.key(page, "4", exact=[notice("pH: норма")])
     r.key(page, "Tab", exact=["Натрий плазмы [mmol/l] 0,00 spin button."])
-    for k in ["1", "4", "0"]:
-        r.key(page, k)
+    r.key(page, "1")
+    r.key(page, "4")
+    r.key(page, "0", exact=[notice("Натрий плазмы [mmol/l]: норма")])
     r.key(page, "Tab", exact=["Хлор плазмы [mmol/l] 0,00 spin button."])
-    for k in ["1", "0", "0"]:
-        r.key(page, k)
+    r.key(page, "1")
+    r.key(page, "0")
+    r.key(page, "0", exact=[notice("Хлор плазмы [mmol/l]: норма")])
     r.key(page, "Tab", exact=["pCO2 [mmHg] 0,00 spin button."])
     r.key(page, "4", "BB (buffer base) [mmol/l], расчетное значение: ",
           "Оценка кислотно-основного баланса: ")
-    # pCO2 40: the bicarbonate and the gap change, the buffer base does not.
-    lines = r.key(page, "0", exact=[notice(
+    # pCO2 40: the bicarbonate and the gap change, the buffer base does not;
+    # then the indicators that changed.
+    r.key(page, "0", exact=[notice(
         "AB (actual bicarbonate) [mmol/l], расчетное значение: 24,26. "
         "AG (anion gap) [mmol/l], расчетное значение: 15,74. "
-        "Оценка кислотно-основного баланса: Норма")])
+        "Оценка кислотно-основного баланса: Норма. pCO2 [mmHg]: норма. "
+        "AB (actual bicarbonate) [mmol/l], расчетное значение: норма")])
     r.stop_program()
 
 
@@ -273,7 +279,8 @@ def main():
         s.start_bus()
         s.start_atspi()
         s.start_orca(r"ORCA: Starting ATSPI registry")
-        for check in CHECKS:
+        chosen = sys.argv[3:]
+        for check in [c for c in CHECKS if not chosen or c.__name__ in chosen]:
             try:
                 check(r)
                 passed += 1

@@ -210,6 +210,20 @@ TEST_F(AccessibilityTest, AcidBaseFieldsReadAsTheirCaptionsAndIndicatorsAsTheirS
                                                                   : "down")
         << typed;
   }
+
+  // A change of state is spoken with the indicator's caption, once.
+  QStringList spoken;
+  tarvolin::SetSpeechObserver([&](const QString& text) { spoken << text; });
+  const std::unique_ptr<void, void (*)(void*)> unobserve(
+      &spoken, [](void*) { tarvolin::SetSpeechObserver(nullptr); });
+  ph->selectAll();
+  QTest::keyClicks(ph, "7,3");
+  QCoreApplication::processEvents();
+  spoken.clear();
+  QTest::keyClicks(ph, "8");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !spoken.isEmpty(); }, 5000));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(spoken, QStringList{"pH: норма"});
 }
 
 // Each result label whose text changes is announced once, with the new text
