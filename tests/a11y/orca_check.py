@@ -144,6 +144,14 @@ def check_gcs(r):
         "правильные ответы. Баллы: 5. Оценка по GCS: 15 баллов (ясное сознание)")])
     # Back up one answer: only what changed is spoken.
     r.key(page, "Up", exact=[notice("нет оценки. Баллы: -. Оценка по GCS: не хвататет данных")])
+    # Picked in the open list (as with the mouse): Orca reads the list anew
+    # with its answer as the list closes; the notification adds the results.
+    # Orca says nothing as the list opens (Qt tells it only that the main
+    # window is active again); Down in the open list reads the item.
+    r.key(page, "alt+Down", logged=["Queueing window:activate [frame | Tarvolin]"])
+    r.key(page, "Down", "правильные ответы")
+    r.key(page, "Return", "Вербальная активность combo box", "правильные ответы",
+          exact=[notice("Баллы: 5. Оценка по GCS: 15 баллов (ясное сознание)")])
     r.stop_program()
 
 
