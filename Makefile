@@ -80,7 +80,14 @@ test-windows:
 cups-print-check: build
 	sh tools/cups-print-check.sh $(BUILD)
 
-.PHONY: test-windows clean-windows cups-print-check
+# What Orca 43 (Debian's screen reader) speaks while the built program is
+# worked by the keyboard: a private Xvfb, D-Bus session, AT-SPI bus and Orca,
+# all stopped by their ids when the run ends.
+test-a11y: build
+	@sh tools/install-deps.sh a11y
+	/usr/bin/python3 tests/a11y/orca_check.py $(BUILD)/tarvolin $(BUILD)/a11y
+
+.PHONY: test-windows clean-windows cups-print-check test-a11y
 clean: clean-windows
 clean-windows:
 	rm -rf $(WINDOWS_BUILD)

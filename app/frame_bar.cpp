@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVariantAnimation>
 
+#include "accessibility.h"
 #include "flat_button.h"
 #include "style_sheet_entries.h"
 
@@ -177,6 +178,8 @@ void FrameBar::arrange() {
       g.title->style()->unpolish(g.title);
       g.title->style()->polish(g.title);
       g.title->update();
+      // A screen reader hears the group open or close on its title.
+      NotifyExpandedChanged(g.title);
     }
     y += kTitleHeight;
     if (!g.holder) continue;

@@ -174,10 +174,15 @@ AcidBaseGroup::AcidBaseGroup(QWidget* parent, const char* name, const QString& t
   l->addLayout(content_, 1, 1);
   l->setColumnStretch(1, 1);
   l->setRowStretch(1, 1);
+  // A screen reader names the group by its heading.
+  setAccessibleName(title);
 }
 
 QString AcidBaseGroup::text() const { return title_->text(); }
-void AcidBaseGroup::setText(const QString& text) { title_->setText(text); }
+void AcidBaseGroup::setText(const QString& text) {
+  title_->setText(text);
+  setAccessibleName(text);
+}
 
 AcidBasePage::AcidBasePage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("pages_kos"));
@@ -252,6 +257,7 @@ void AcidBasePage::buildMainData(QWidget* parent) {
   kos_image_04 = makeIndicator(p, "kos_image_04");
   kos_panel_04 = makeLabel(p, "kos_panel_04", QStringLiteral("[7,35 - 7,45]"));
   kos_label_ph->setBuddy(kos_edit_01);
+  SetSpokenCaption(kos_image_04, kos_label_ph->text());
   g->addWidget(kos_label_ph, 0, 0);
   g->addWidget(kos_edit_01, 0, 1);
   g->addWidget(kos_image_04, 0, 2);
@@ -287,6 +293,7 @@ void AcidBasePage::buildMainData(QWidget* parent) {
     line.image = makeIndicator(p, line.imageName);
     line.reference = makeLabel(p, line.referenceName, utf8(line.referenceText));
     line.label->setBuddy(line.edit);
+    SetSpokenCaption(line.image, line.label->text());
     g->addWidget(line.label, row, 5);
     g->addWidget(line.edit, row, 6);
     g->addWidget(line.image, row, 7);
@@ -335,10 +342,14 @@ void AcidBasePage::buildAdditionalData(QWidget* parent) {
     f.value = makeValue(p, s.value);
     f.valueImage = makeIndicator(p, s.valueImage);
     f.reference = makeLabel(p, s.reference, utf8(s.referenceText));
-    // The row's caption is its "measured" radio; the field and the second
-    // radio are told apart by it.
-    f.edit->setAccessibleName(utf8(s.caption));
+    // The row's caption is its "measured" radio; the field, the second
+    // radio and the calculated value are named by it, each its own way.
+    f.edit->setAccessibleName(utf8(s.caption) + utf8(", измеренное значение"));
+    f.calculated->setAccessibleName(utf8(s.caption) + utf8(", расчетный"));
     f.calculated->setAccessibleDescription(utf8(s.caption));
+    SetSpokenCaption(f.value, utf8(s.caption) + utf8(", расчетное значение"));
+    SetSpokenCaption(f.editImage, utf8(s.caption) + utf8(", измеренное значение"));
+    SetSpokenCaption(f.valueImage, utf8(s.caption) + utf8(", расчетное значение"));
     rowGroups[i] = new QButtonGroup(this);
     rowGroups[i]->addButton(f.measured);
     rowGroups[i]->addButton(f.calculated);
@@ -384,6 +395,8 @@ void AcidBasePage::buildAnalysis(QWidget* parent) {
   kos_panel_res2 = makeValue(p, "kos_panel_res2");
   kos_label_solution->setBuddy(kos_cmb_01);
   kos_label_mass->setBuddy(kos_edit_11);
+  SetSpokenCaption(kos_panel_res, utf8("Оценка кислотно-основного баланса"));
+  SetSpokenCaption(kos_panel_res2, kos_label_volume->text());
 
   // Each label over its control.
   g->addWidget(kos_label_mass, 1, 0);
@@ -412,9 +425,9 @@ void AcidBasePage::showIndicator(QLabel* image, IndicatorPicture picture) const 
                                                              : kos_img_down;
   image->setPixmap(source->pixmap());
   image->setProperty("indicator", QString::fromLatin1(pictureName(picture)));
-  // A screen reader reads the picture as its state.
+  // A screen reader reads the picture as its state, and hears it change.
   const std::string_view state = IndicatorText(picture);
-  image->setAccessibleName(QString::fromUtf8(state.data(), static_cast<int>(state.size())));
+  ShowSpokenState(image, QString::fromUtf8(state.data(), static_cast<int>(state.size())));
 }
 
 IndicatorPicture AcidBasePage::indicatorOf(const QLabel* image) {

@@ -330,17 +330,57 @@ DosesPage::DosesPage(QWidget* parent) : QWidget(parent) {
                       calc_edit_08,  calc_cmb_02,  calc_btn_clear, calc_btn_close};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-  // What a screen reader names each input by: a field by its caption, a
-  // list by the label it is related to. The dose and rate rows share their
-  // caption between the field and its units list.
+  // What a screen reader names each input by: a field by its caption. The
+  // two solvent fields share their caption, so each is named by its group;
+  // the dose and the rate are named with their unit, which their list
+  // beside them sets. A name stands alone, without a caption label related
+  // to it: Orca speaks a related label and then the name again.
   const std::pair<QLabel*, QWidget*> captions[] = {
-      {calc_label_03, calc_edit_01}, {calc_label_04, calc_edit_02}, {calc_label_05, calc_edit_03},
-      {calc_label_06, calc_edit_04}, {calc_label_08, calc_edit_05}, {calc_label_10, calc_edit_06},
-      {calc_label_11, calc_cmb_01},  {calc_label_14, calc_cmb_02},
+      {calc_label_03, calc_edit_01},
+      {calc_label_04, calc_edit_02},
+      {calc_label_05, calc_edit_03},
+      {calc_label_10, calc_edit_06},
   };
   for (const auto& [caption, input] : captions) caption->setBuddy(input);
-  calc_edit_07->setAccessibleName(calc_label_11->text());
-  calc_edit_08->setAccessibleName(calc_label_14->text());
+  calc_edit_04->setAccessibleName(QStringLiteral("Растворитель лиофилизата, ml"));
+  calc_edit_05->setAccessibleName(QStringLiteral("Растворитель для разведения, ml"));
+  calc_cmb_01->setAccessibleName(QStringLiteral("Единица необходимой дозы"));
+  calc_cmb_02->setAccessibleName(QStringLiteral("Единица текущей скорости"));
+  const auto nameWithUnit = [](QWidget* field, const QLabel* caption, const QComboBox* unit) {
+    field->setAccessibleName(caption->text() + QStringLiteral(", ") + unit->currentText());
+  };
+  nameWithUnit(calc_edit_07, calc_label_11, calc_cmb_01);
+  nameWithUnit(calc_edit_08, calc_label_14, calc_cmb_02);
+  connect(calc_cmb_01, &QComboBox::currentIndexChanged, this,
+          [=, this] { nameWithUnit(calc_edit_07, calc_label_11, calc_cmb_01); });
+  connect(calc_cmb_02, &QComboBox::currentIndexChanged, this,
+          [=, this] { nameWithUnit(calc_edit_08, calc_label_14, calc_cmb_02); });
+  // The groups with a heading of their own are named by it.
+  calc_panel_11->setAccessibleName(calc_label_07->text());
+  calc_panel_16->setAccessibleName(calc_label_09->text());
+
+  // What a screen reader says before each result's text (value and unit).
+  const std::pair<QLabel*, const char*> spoken[] = {
+      {calc_panel_03, "Количество препарата"},
+      {calc_panel_04, "Количество препарата"},
+      {calc_panel_05, "Концентрация препарата"},
+      {calc_panel_06, "Концентрация препарата"},
+      {calc_panel_08, "Концентрация лиофилизата"},
+      {calc_panel_09, "Концентрация лиофилизата"},
+      {calc_panel_10, "Концентрация лиофилизата"},
+      {calc_panel_12, "Концентрация раствора"},
+      {calc_panel_13, "Объем раствора"},
+      {calc_panel_14, "Концентрация раствора"},
+      {calc_panel_15, "Концентрация раствора"},
+      {calc_panel_18, "Скорость введения"},
+      {calc_panel_19, "Скорость введения"},
+      {calc_panel_25, "Время введения"},
+      {calc_panel_21, "Вводимая доза"},
+      {calc_panel_22, "Вводимая доза"},
+      {calc_panel_23, "Вводимая доза"},
+      {calc_panel_24, "Вводимая доза"},
+  };
+  for (const auto& [panel, caption] : spoken) SetSpokenCaption(panel, QString::fromUtf8(caption));
 
   calc_radio_01->setChecked(true);
   calc_radio_03->setChecked(true);

@@ -179,8 +179,13 @@ QLabel* Tform_minicalcs::resultBar(QFrame* b, const char* name, const char* butt
   button->setAutoRaise(true);
   button->setCursor(Qt::PointingHandCursor);
   // Five buttons read "Считать": each says which calculator it computes.
-  for (QLabel* title : b->findChildren<tarvolin::MiniTitle*>(QString(), Qt::FindDirectChildrenOnly))
+  for (QLabel* title :
+       b->findChildren<tarvolin::MiniTitle*>(QString(), Qt::FindDirectChildrenOnly)) {
     button->setAccessibleDescription(title->text());
+    tarvolin::SetSpokenCaption(bar, title->text());
+  }
+  // Its press computes: the result it writes is spoken.
+  tarvolin::SetAnnouncesResults(button);
   // The button stands over the bar's right end; the result text keeps clear
   // of it as the style sheet sizes it.
   button->ensurePolished();

@@ -199,6 +199,7 @@ QWidget* ScalePage::buildRow(const ScaleList& list, const ScaleRowSpec& spec, bo
   points->setAlignment(Qt::AlignCenter);
   points->setFont(TahomaFont(13, true));
   points->setFixedSize(32, 32);
+  SetSpokenCaption(points, QStringLiteral("Баллы"));
 
   QLabel* icon = MakePicture(panel, spec.icon, QString::fromLatin1(spec.iconPicture), 32);
   // The small monitor icon: a little smaller in the narrow columns, which

@@ -24,6 +24,12 @@ if [ "${1:-}" = cups ]; then
   PACKAGES="cups-daemon cups-client printer-driver-cups-pdf poppler-utils"
 fi
 
+# make test-a11y: Orca and what it runs on (the AT-SPI bus, a D-Bus session),
+# xdotool for the keys, Xvfb for the display. Orca brings python3-pyatspi.
+if [ "${1:-}" = a11y ]; then
+  PACKAGES="orca at-spi2-core dbus dbus-x11 python3-pyatspi python3-gi xdotool xvfb xauth"
+fi
+
 missing=""
 for p in $PACKAGES; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

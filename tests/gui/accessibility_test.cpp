@@ -10,6 +10,7 @@
 #include <QTextBrowser>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <memory>
 
 #include "apache_page.h"
 #include "button_edit.h"
@@ -53,13 +54,15 @@ class AccessibilityTest : public MainWindowTest {
         continue;
       }
       EXPECT_FALSE(iface->text(QAccessible::Name).trimmed().isEmpty()) << id << ": no name";
-      // A list's name is its current item: its caption comes by a relation,
-      // or by its own name and description where it has no caption to show.
-      if (qobject_cast<QComboBox*>(w)) {
-        const bool related = captionOf(w) != iface->text(QAccessible::Name);
-        const bool described =
-            !w->accessibleName().isEmpty() && !iface->text(QAccessible::Description).isEmpty();
-        EXPECT_TRUE(related || described) << id << ": a list without a caption";
+      // A list is named by its caption, not by its answer, and gives its
+      // answer as its value and its text (what Orca reads as the answer).
+      if (auto* list = qobject_cast<QComboBox*>(w)) {
+        if (list->accessibleName().isEmpty())
+          EXPECT_NE(iface->text(QAccessible::Name), list->currentText()) << id;
+        EXPECT_EQ(iface->text(QAccessible::Value), list->currentText()) << id;
+        EXPECT_NE(iface->textInterface(), nullptr) << id;
+        if (iface->textInterface())
+          EXPECT_EQ(iface->textInterface()->text(0, -1), list->currentText()) << id;
       }
       const QAccessible::Role role = expectedRole(w);
       EXPECT_NE(role, QAccessible::NoRole) << id << ": a kind of control this test does not know";
@@ -145,12 +148,18 @@ TEST_F(AccessibilityTest, EveryFocusableControlOfTheOtherWindowsHasANameAndItsRo
 TEST_F(AccessibilityTest, DosesInputsReadAsTheirCaptions) {
   openPage(1, "sSpeedButton2", 7);
   const std::pair<const char*, const char*> cases[] = {
-      {"calc_edit_01", "Концентрация, %"},     {"calc_edit_02", "Объем, ml"},
-      {"calc_edit_03", "Количество, mg"},      {"calc_edit_04", "Растворитель, ml"},
-      {"calc_edit_05", "Растворитель, ml"},    {"calc_edit_06", "Масса тела, кг"},
-      {"calc_edit_07", "Необходимая доза"},    {"calc_edit_08", "Текущая скорость"},
-      {"calc_cmb_01", "Необходимая доза"},     {"calc_cmb_02", "Текущая скорость"},
-      {"calc_radio_01", "Препарат (раствор)"}, {"calc_radio_04", "Расчет дозы по скорости"},
+      {"calc_edit_01", "Концентрация, %"},
+      {"calc_edit_02", "Объем, ml"},
+      {"calc_edit_03", "Количество, mg"},
+      {"calc_edit_04", "Растворитель лиофилизата, ml"},
+      {"calc_edit_05", "Растворитель для разведения, ml"},
+      {"calc_edit_06", "Масса тела, кг"},
+      {"calc_edit_07", "Необходимая доза, mkg/kg/min"},
+      {"calc_edit_08", "Текущая скорость, ml/h"},
+      {"calc_cmb_01", "Единица необходимой дозы"},
+      {"calc_cmb_02", "Единица текущей скорости"},
+      {"calc_radio_01", "Препарат (раствор)"},
+      {"calc_radio_04", "Расчет дозы по скорости"},
   };
   for (const auto& [name, expected] : cases) EXPECT_EQ(captionOf(find(name)), expected) << name;
 
@@ -175,8 +184,10 @@ TEST_F(AccessibilityTest, AcidBaseFieldsReadAsTheirCaptionsAndIndicatorsAsTheirS
       {"kos_edit_02", "Натрий плазмы [mmol/l]"},
       {"kos_edit_03", "Хлор плазмы [mmol/l]"},
       {"kos_edit_04", "pCO2 [mmHg]"},
-      {"kos_edit_06", "BB (buffer base) [mmol/l]"},
-      {"kos_edit_10", "AG (anion gap) [mmol/l]"},
+      {"kos_edit_06", "BB (buffer base) [mmol/l], измеренное значение"},
+      {"kos_radio_03", "BB (buffer base) [mmol/l]"},
+      {"kos_radio_04", "BB (buffer base) [mmol/l], расчетный"},
+      {"kos_edit_10", "AG (anion gap) [mmol/l], измеренное значение"},
       {"kos_edit_11", "Масса тела, кг"},
       {"kos_cmb_01", "Концентрация натрия гидрокарбоната"},
   };
@@ -199,6 +210,20 @@ TEST_F(AccessibilityTest, AcidBaseFieldsReadAsTheirCaptionsAndIndicatorsAsTheirS
                                                                   : "down")
         << typed;
   }
+
+  // A change of state is spoken with the indicator's caption, once.
+  QStringList spoken;
+  tarvolin::SetSpeechObserver([&](const QString& text) { spoken << text; });
+  const std::unique_ptr<void, void (*)(void*)> unobserve(
+      &spoken, [](void*) { tarvolin::SetSpeechObserver(nullptr); });
+  ph->selectAll();
+  QTest::keyClicks(ph, "7,3");
+  QCoreApplication::processEvents();
+  spoken.clear();
+  QTest::keyClicks(ph, "8");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !spoken.isEmpty(); }, 5000));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(spoken, QStringList{"pH: норма"});
 }
 
 // Each result label whose text changes is announced once, with the new text
@@ -212,7 +237,7 @@ TEST_F(AccessibilityTest, ResultChangesAreAnnounced) {
   auto* points = find<QLabel>("gsc_panel_03");
   eye->setCurrentIndex(1);
   EXPECT_EQ(announced, (QList<QObject*>{points}));
-  EXPECT_EQ(nameOf(points), points->text());
+  EXPECT_EQ(nameOf(points), "Баллы: " + points->text());
   announced.clear();
   frm_main->RecomputeGcs();
   EXPECT_TRUE(announced.isEmpty());
@@ -238,6 +263,145 @@ TEST_F(AccessibilityTest, ResultChangesAreAnnounced) {
   for (QObject* o : announced)
     EXPECT_TRUE(qobject_cast<tarvolin::CalcResult*>(o)) << o->objectName().toStdString();
   tarvolin::SetAnnouncementObserver(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Panels are groupings (Qt's frame is taken for a window that is not active,
+// and a screen reader ignores focus inside it), named by their heading
+// where they have one; their decorative pictures are left out; the main
+// window is a frame; the bar titles are expandable and follow the bar.
+TEST_F(AccessibilityTest, PanelsAreGroupingsWindowsFramesAndTitlesFollowTheBar) {
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(frm_main);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->role(), QAccessible::Window);
+
+  openPage(1, "sSpeedButton1", 8);
+  int panels = 0;
+  for (QFrame* panel : frm_main->findChildren<QFrame*>()) {
+    if (!qobject_cast<tarvolin::SoftPanel*>(panel) && !qobject_cast<tarvolin::HeaderPanel*>(panel))
+      continue;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(panel);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Grouping) << panel->objectName().toStdString();
+    for (int i = 0; i < iface->childCount(); ++i) {
+      auto* label = qobject_cast<QLabel*>(iface->child(i)->object());
+      EXPECT_FALSE(label && label->text().isEmpty() && !label->pixmap().isNull() &&
+                   label->accessibleName().isEmpty())
+          << panel->objectName().toStdString() << ": a decorative picture in the tree";
+      EXPECT_EQ(iface->indexOfChild(iface->child(i)), i);
+    }
+    ++panels;
+  }
+  EXPECT_GE(panels, 5);
+  EXPECT_EQ(nameOf(find("kos_panel_12")), "Основные данные");
+
+  openPage(1, "sSpeedButton2", 7);
+  EXPECT_EQ(nameOf(find("calc_panel_11")), "Раствор");
+  EXPECT_EQ(nameOf(find("calc_panel_16")), "Пациент");
+
+  // The title of the open group "Разное" is expanded, the others not.
+  for (int group = 0; group < bar()->groupCount(); ++group) {
+    QAccessibleInterface* title = QAccessible::queryAccessibleInterface(bar()->title(group));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->role(), QAccessible::Button);
+    EXPECT_TRUE(title->state().expandable) << group;
+    EXPECT_EQ(title->state().expanded, group == 1) << group;
+  }
+  clickTitle(1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return atRest(); }, 5000));
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(bar()->title(1))->state().expanded);
+}
+
+// No two controls or results of the calculators share a name; the dose and
+// the rate are named with the unit their list beside them sets.
+TEST_F(AccessibilityTest, CalculatorNamesAreDistinctAndFollowTheUnit) {
+  const std::pair<int, const char*> pages[] = {{7, "sSpeedButton2"}, {8, "sSpeedButton1"}};
+  for (const auto& [index, button] : pages) {
+    openPage(1, button, index);
+    QWidget* page = frm_main->pages->currentWidget();
+    QHash<QString, QString> owners;
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+      const bool result = qobject_cast<tarvolin::CalcResult*>(w) ||
+                          qobject_cast<tarvolin::KosValue*>(w) ||
+                          qobject_cast<tarvolin::ResultLabel*>(w);
+      if (!result && !(w->focusPolicy() & Qt::TabFocus)) continue;
+      if (qobject_cast<QAbstractSpinBox*>(w->parentWidget())) continue;
+      const QString name = captionOf(w);
+      EXPECT_FALSE(owners.contains(name))
+          << name.toStdString() << ": " << w->objectName().toStdString() << " and "
+          << owners.value(name).toStdString();
+      owners.insert(name, w->objectName());
+    }
+  }
+  openPage(1, "sSpeedButton2", 7);
+  find<QComboBox>("calc_cmb_01")->setCurrentIndex(3);
+  EXPECT_EQ(captionOf(find("calc_edit_07")), "Необходимая доза, mg/min");
+  find<QComboBox>("calc_cmb_02")->setCurrentIndex(1);
+  EXPECT_EQ(captionOf(find("calc_edit_08")), "Текущая скорость, gut/min");
+  // A result is named by its spoken caption, its value and unit.
+  EXPECT_EQ(nameOf(find("calc_panel_18")), "Скорость введения: 0,00 ml/h");
+}
+
+// What is spoken: once per key, the answer of the list that has the focus
+// first, then only the results that changed, each with its caption; a page
+// button (Clear) changes results quietly.
+TEST_F(AccessibilityTest, EachChangeIsSpokenOnceWithItsCaption) {
+  QStringList spoken;
+  tarvolin::SetSpeechObserver([&](const QString& text) { spoken << text; });
+  // The observer goes with the list it fills, however the test ends.
+  const std::unique_ptr<void, void (*)(void*)> unobserve(
+      &spoken, [](void*) { tarvolin::SetSpeechObserver(nullptr); });
+  const auto saidOnce = [&](const QStringList& expected) {
+    return QTest::qWaitFor([&] { return !spoken.isEmpty(); }, 5000) &&
+           (QCoreApplication::processEvents(), spoken == expected);
+  };
+  openPage(0, "btn_gcs", 1);
+  QCoreApplication::processEvents();
+  spoken.clear();
+  auto* eye = find<QComboBox>("gcs_cmb_01");
+  eye->setFocus();
+  QTest::keyClick(eye, Qt::Key_Down);
+  EXPECT_TRUE(saidOnce({"самостоятельное. Баллы: 4"})) << spoken.join('|').toStdString();
+
+  // The total with the third answer.
+  find<QComboBox>("gcs_cmb_02")->setCurrentIndex(1);
+  auto* verbal = find<QComboBox>("gcs_cmb_03");
+  verbal->setFocus();
+  QCoreApplication::processEvents();
+  spoken.clear();
+  QTest::keyClick(verbal, Qt::Key_Down);
+  EXPECT_TRUE(saidOnce({"правильные ответы. Баллы: 5. Оценка по GCS: 15 баллов (ясное сознание)"}))
+      << spoken.join('|').toStdString();
+
+  // Clear from its button: nothing is spoken.
+  spoken.clear();
+  auto* clear = find<QToolButton>("gsc_btn_clear");
+  clear->setFocus();
+  QTest::keyClick(clear, Qt::Key_Space);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(spoken.isEmpty()) << spoken.join('|').toStdString();
+
+  // Doses: one key in a field speaks the results it changed, with caption,
+  // value and unit, and not the ones it left.
+  openPage(1, "sSpeedButton2", 7);
+  auto* concentration = find<QAbstractSpinBox>("calc_edit_01");
+  concentration->setFocus();
+  concentration->selectAll();
+  QTest::keyClicks(concentration, "1");
+  auto* volume = find<QAbstractSpinBox>("calc_edit_02");
+  volume->setFocus();
+  volume->selectAll();
+  QTest::keyClicks(volume, "10");
+  QCoreApplication::processEvents();
+  spoken.clear();
+  QTest::keyClicks(volume, "0");
+  EXPECT_TRUE(
+      saidOnce({"Количество препарата: 1000,00 mg. Количество препарата: 1E06 mkg. "
+                "Объем раствора: 100,00 ml"}))
+      << spoken.join('|').toStdString();
 }
 
 }  // namespace

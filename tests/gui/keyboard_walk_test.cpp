@@ -259,7 +259,9 @@ TEST_F(KeyboardWalkTest, MiniCalculatorComputesThroughItsButton) {
   key(Qt::Key_Return);
   const QString expected = QString::fromStdString(tarvolin::MeanArterialPressure(120, 80));
   EXPECT_EQ(frame->sPanel2->text(), expected);
-  EXPECT_EQ(accessibleName(frame->sPanel2), expected);
+  // Read with its calculator's title before it.
+  EXPECT_TRUE(accessibleName(frame->sPanel2).endsWith(QStringLiteral(": ") + expected))
+      << accessibleName(frame->sPanel2).toStdString();
   // The press left the focus on the button; the fields kept their values.
   EXPECT_EQ(nameOf(focusedControl()), "sSpeedButton1");
 
