@@ -178,9 +178,10 @@ QLabel* Tform_minicalcs::resultBar(QFrame* b, const char* name, const char* butt
   button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   button->setAutoRaise(true);
   button->setCursor(Qt::PointingHandCursor);
-  // Five buttons read "Считать": each says which calculator it computes.
+  // Five buttons read "Считать": each is named for the calculator it computes.
   for (QLabel* title :
        b->findChildren<tarvolin::MiniTitle*>(QString(), Qt::FindDirectChildrenOnly)) {
+    button->setAccessibleName(QStringLiteral("Считать: ") + title->text());
     button->setAccessibleDescription(title->text());
     tarvolin::SetSpokenCaption(bar, title->text());
   }

@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <QSet>
 #include <QStyleOptionSpinBox>
 
 #include "integer_spin_edit.h"
@@ -57,6 +58,19 @@ TEST_F(MiniCalcsTest, StartsWithTheDefaultsAndEmptyResults) {
   EXPECT_EQ(in<tarvolin::IntegerSpinEdit>("sSpinEdit10")->text(), "21");
   EXPECT_EQ(in<QComboBox>("gcs_cmb_01")->currentText(), "открывание глаз");
   EXPECT_EQ(text("sSpeedButton1"), "Считать");
+}
+
+// Five buttons read "Считать"; a screen reader tells them apart by name.
+TEST_F(MiniCalcsTest, EachComputeButtonIsNamedForItsCalculator) {
+  QSet<QString> names;
+  for (const char* button :
+       {"sSpeedButton1", "sSpeedButton2", "sSpeedButton3", "sSpeedButton4", "sSpeedButton5"}) {
+    const QString name = in<QToolButton>(button)->accessibleName();
+    EXPECT_TRUE(name.startsWith(QStringLiteral("Считать: "))) << button;
+    names.insert(name);
+  }
+  EXPECT_EQ(names.size(), 5);
+  EXPECT_EQ(in<QToolButton>("sSpeedButton1")->accessibleName(), "Считать: Среднее АД");
 }
 
 TEST_F(MiniCalcsTest, EachButtonComputesOnlyItsOwnBlock) {
