@@ -3,11 +3,13 @@
 # Idempotent: installs only what is missing; uses sudo when not run as root.
 set -eu
 
+# fonts-liberation2: the documents' Times New Roman and Arial, in the same
+# metrics (the package Depends on it too).
 PACKAGES="build-essential cmake ninja-build pkg-config \
 qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n libgl-dev libfontconfig-dev \
 libgtest-dev libgmock-dev libbenchmark-dev \
 clang libclang-rt-dev \
-fonts-wine fonts-dejavu-core fonts-dejavu-extra fontconfig \
+fonts-wine fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fontconfig \
 poppler-utils \
 xvfb xauth python3"
 # make package-check: CPack's shlibdeps (file), lintian and the validators.

@@ -142,7 +142,7 @@ mapfile -t runtimeLibs < <(grep -vE "$optional" "$work/loaded")
 needs pulled "${runtimeLibs[@]}"
 sed -n 's/.*open\(at\)\{0,1\}([^"]*"\([^"]*\)", \([^)]*\)).*/\2 \3/p' "$work/opened" |
   grep -v 'O_DIRECTORY' | awk '{ print $1 }' | sort -u > "$work/files"
-mapfile -t data < <(grep -E '^/usr/share/(wine/fonts|qt6/translations)/' "$work/files")
+mapfile -t data < <(grep -E '^/usr/share/(wine/fonts|fonts/truetype/liberation2|qt6/translations)/' "$work/files")
 if [ "${#data[@]}" -ne 0 ]; then
   printf '  data: %s\n' "${data[@]}"
   needs direct "${data[@]}"
