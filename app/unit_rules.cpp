@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolButton>
@@ -66,33 +65,47 @@ Tfrm_rules::Tfrm_rules(QWidget* parent)
 void Tfrm_rules::btn_closeClick() { close(); }
 
 void Tfrm_rules::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+  // The keys the text and the find field leave unused come here. Qt on X11
+  // gives a letter with Ctrl as the key's Latin letter when another layout
+  // (Russian) is active, so Ctrl+F is the key bearing F and А.
+  const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier |
+                                                           Qt::AltModifier | Qt::MetaModifier);
+  const int key = event->key();
+  if (key == Qt::Key_Escape && mods == Qt::NoModifier) {
     if (find_bar != nullptr && find_bar->isVisible())
       find_bar->Close();
     else
       btn_closeClick();
     return;
   }
+  if (key == Qt::Key_F3 && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) {
+    if (mods == Qt::NoModifier)
+      FindNext();
+    else
+      FindPrevious();
+    return;
+  }
+  // Ctrl and a key; Shift may be held for "+" ("=" and "+" share a key), and
+  // the keypad's keys do the same.
+  if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    switch (key) {
+      case Qt::Key_F:
+        if (mods == Qt::ControlModifier) return OpenFindBar();
+        break;
+      case Qt::Key_Plus:
+      case Qt::Key_Equal:
+        return ZoomIn();
+      case Qt::Key_Minus:
+        if (mods == Qt::ControlModifier) return ZoomOut();
+        break;
+      case Qt::Key_0:
+        if (mods == Qt::ControlModifier) return ZoomReset();
+        break;
+      default:
+        break;
+    }
+  }
   QWidget::keyPressEvent(event);
-}
-
-void Tfrm_rules::makeKeys() {
-  if (keysMade_) return;
-  keysMade_ = true;
-  // Matched by Qt on the key's Latin letter when another layout (Russian) is
-  // active, so Ctrl+F is the key bearing F and А.
-  const auto add = [this](const QKeySequence& keys, void (Tfrm_rules::*slot)()) {
-    auto* shortcut = new QShortcut(keys, this);
-    connect(shortcut, &QShortcut::activated, this, slot);
-  };
-  add(QKeySequence(Qt::CTRL | Qt::Key_F), &Tfrm_rules::OpenFindBar);
-  add(QKeySequence(Qt::Key_F3), &Tfrm_rules::FindNext);
-  add(QKeySequence(Qt::SHIFT | Qt::Key_F3), &Tfrm_rules::FindPrevious);
-  // Ctrl and the key of "+" with or without Shift, or the keypad's.
-  add(QKeySequence(Qt::CTRL | Qt::Key_Plus), &Tfrm_rules::ZoomIn);
-  add(QKeySequence(Qt::CTRL | Qt::Key_Equal), &Tfrm_rules::ZoomIn);
-  add(QKeySequence(Qt::CTRL | Qt::Key_Minus), &Tfrm_rules::ZoomOut);
-  add(QKeySequence(Qt::CTRL | Qt::Key_0), &Tfrm_rules::ZoomReset);
 }
 
 void Tfrm_rules::OpenFindBar() {
@@ -104,14 +117,14 @@ void Tfrm_rules::OpenFindBar() {
 }
 
 void Tfrm_rules::FindNext() {
-  if (find_bar == nullptr || !find_bar->isVisible() || find_bar->MatchCount() == 0)
+  if (find_bar == nullptr || !find_bar->isVisible())
     OpenFindBar();
   else
     find_bar->Next();
 }
 
 void Tfrm_rules::FindPrevious() {
-  if (find_bar == nullptr || !find_bar->isVisible() || find_bar->MatchCount() == 0)
+  if (find_bar == nullptr || !find_bar->isVisible())
     OpenFindBar();
   else
     find_bar->Previous();
@@ -251,7 +264,6 @@ bool Tfrm_rules::LoadDocumentFromStart(int id) {
 }
 
 void Tfrm_rules::ShowModeless() {
-  makeKeys();
   if (!placed_) {
     tarvolin::CenterOnScreen(*this);
     placed_ = true;

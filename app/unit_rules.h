@@ -46,9 +46,10 @@ class Tfrm_rules : public QWidget {
   bool DocumentsPrepared() const;
   // Shows the viewer without blocking the main window and brings it to front.
   void ShowModeless();
-  // The reading keys: Ctrl+F opens the find bar (F3 / Shift+F3 the next and
-  // previous match), Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel zoom the
-  // document; each document opens at 100 %.
+  // The reading keys: Ctrl+F opens the find bar, F3 / Shift+F3 (and Enter /
+  // Shift+Enter in its field) go to the next and previous match, opening the
+  // bar when it is closed; Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel zoom
+  // the document; each document opens at 100 %.
   void OpenFindBar();
   void FindNext();
   void FindPrevious();
@@ -59,7 +60,7 @@ class Tfrm_rules : public QWidget {
 
  protected:
   // Escape closes the find bar when it is open, else the viewer, as it
-  // closes a dialog.
+  // closes a dialog; the reading keys (see OpenFindBar).
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -67,8 +68,6 @@ class Tfrm_rules : public QWidget {
   // An empty document with the settings of the view's own.
   QTextDocument* newDocument();
   void prepareNext();
-  // The reading keys, made at the first showing.
-  void makeKeys();
   // Before another document (or the same one from its start) is shown.
   void forgetReading();
   // Zooms by one of DocumentZoom's steps, keeping the line at the top in view.
@@ -84,9 +83,8 @@ class Tfrm_rules : public QWidget {
   // The documents read so far, by their file (a test may point the folder at
   // other copies); each a child of the viewer.
   QHash<QString, QTextDocument*> documents_;
-  QWidget* firstPainter_ = nullptr;  // the window whose first frame starts the preparation
-  std::size_t prepared_ = 0;         // documents prepared so far
-  bool keysMade_ = false;
+  QWidget* firstPainter_ = nullptr;   // the window whose first frame starts the preparation
+  std::size_t prepared_ = 0;          // documents prepared so far
   QHBoxLayout* buttonRow_ = nullptr;  // the find bar, a stretch, btn_close
   tarvolin::DocumentZoom zoom_;
   int wheel_ = 0;  // Ctrl+wheel turned, in eighths of a degree, not yet a step
