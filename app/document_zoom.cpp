@@ -3,6 +3,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 #include <iterator>
@@ -73,8 +75,37 @@ void DocumentZoom::apply(QTextDocument* document, int percent) {
     device_->dpi = static_cast<int>(base * percent / 100.0 + 0.5);
     layout->setPaintDevice(device_.get());
   }
-  // The whole document laid out again for the new measure.
-  document->markContentsDirty(0, document->characterCount());
+  // Every block's format is set, so the whole document is laid out again,
+  // once, for the new measure.
+  scaleParagraphs(document, percent / 100.0);
+}
+
+void DocumentZoom::scaleParagraphs(QTextDocument* document, double scale) {
+  const bool modified = document->isModified();
+  const bool undo = document->isUndoRedoEnabled();
+  document->setUndoRedoEnabled(false);  // the reader has nothing to undo
+  QTextCursor cursor(document);
+  cursor.beginEditBlock();
+  const bool first = normal_.isEmpty();
+  qsizetype i = 0;
+  for (QTextBlock b = document->begin(); b.isValid(); b = b.next(), ++i) {
+    if (first) normal_.append(b.blockFormat());
+    if (i >= normal_.size()) break;  // not this document's: left alone
+    QTextBlockFormat f = normal_[i];
+    if (scale != 1.0) {
+      f.setLeftMargin(f.leftMargin() * scale);
+      f.setRightMargin(f.rightMargin() * scale);
+      f.setTopMargin(f.topMargin() * scale);
+      f.setBottomMargin(f.bottomMargin() * scale);
+      f.setTextIndent(f.textIndent() * scale);
+    }
+    cursor.setPosition(b.position());
+    cursor.setBlockFormat(f);
+  }
+  cursor.endEditBlock();
+  if (scale == 1.0) normal_.clear();
+  document->setUndoRedoEnabled(undo);
+  document->setModified(modified);
 }
 
 }  // namespace tarvolin

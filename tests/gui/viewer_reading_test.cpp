@@ -208,6 +208,7 @@ TEST_F(ViewerReadingTest, ZoomStepsBetweenItsLimitsAndEachOpeningStartsAt100) {
   ASSERT_EQ(frm_rules->ZoomPercent(), 100);
   const qreal normal = documentHeight();
   const qreal width = frm_rules->rich_edit->document()->textWidth();
+  const QString html = frm_rules->rich_edit->document()->toHtml();
 
   // Up: Ctrl and "=", the same key with Shift ("+"), the keypad's "+".
   std::vector<int> seen;
@@ -234,6 +235,9 @@ TEST_F(ViewerReadingTest, ZoomStepsBetweenItsLimitsAndEachOpeningStartsAt100) {
   key(Qt::Key_0, Qt::ControlModifier);
   EXPECT_EQ(frm_rules->ZoomPercent(), 100);
   EXPECT_EQ(documentHeight(), normal);
+  // The kept document is given back as it was read.
+  EXPECT_EQ(frm_rules->rich_edit->document()->toHtml(), html);
+  EXPECT_FALSE(frm_rules->rich_edit->document()->isUndoAvailable());
 
   // Ctrl+wheel: a step a notch; the wheel alone scrolls.
   QWidget* viewport = frm_rules->rich_edit->viewport();
