@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "flat_button.h"
 #include "theme.h"
 
 namespace tarvolin {
@@ -39,13 +40,14 @@ QLineEdit#find_edit:focus {
 
 QToolButton* makeButton(QWidget* parent, const char* name, const QString& text,
                         const QString& tip) {
-  auto* b = new QToolButton(parent);
+  auto* b = new FlatButton(parent);  // Tab reaches it, Enter presses it
   b->setObjectName(QString::fromLatin1(name));
   b->setProperty("pageButton", true);
   b->setText(text);
   b->setToolTip(tip);
   b->setAccessibleName(tip);
-  b->setFocusPolicy(Qt::TabFocus);
+  b->setAutoRaise(true);
+  b->setCursor(Qt::PointingHandCursor);
   return b;
 }
 

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -112,6 +113,12 @@ void Tfrm_rules::OpenFindBar() {
   if (find_bar == nullptr) {
     find_bar = new tarvolin::FindBar(rich_edit, this);
     buttonRow_->insertWidget(0, find_bar, 0, Qt::AlignVCenter);
+    // Tab goes as the eye does: the text, the bar from its field, "Закрыть".
+    QWidget::setTabOrder(rich_edit, find_bar->find_edit);
+    QWidget::setTabOrder(find_bar->find_edit, find_bar->find_previous);
+    QWidget::setTabOrder(find_bar->find_previous, find_bar->find_next);
+    QWidget::setTabOrder(find_bar->find_next, find_bar->find_close);
+    QWidget::setTabOrder(find_bar->find_close, btn_close);
   }
   find_bar->Open();
 }

@@ -171,6 +171,14 @@ TEST_F(FocusVisibilityTest, TheOtherWindowsShowTheirFocus) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(frm_rules));
   checkRing("btn_close", frm_rules->rich_edit);
   checkRing("rich_edit", frm_rules->btn_close);
+  // The find bar's field and buttons, in the order Tab walks them.
+  key(Qt::Key_F, Qt::ControlModifier);
+  ASSERT_NE(frm_rules->find_bar, nullptr);
+  EXPECT_EQ(tabCycle(), QStringList({"find_edit", "find_previous", "find_next", "find_close",
+                                     "btn_close", "rich_edit"}));
+  checkRing("find_edit", frm_rules->btn_close);
+  checkRing("find_next", frm_rules->btn_close);
+  key(Qt::Key_Escape);  // the bar
   key(Qt::Key_Escape);
   activate(frm_main);
 
