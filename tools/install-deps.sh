@@ -14,7 +14,8 @@ fonts-wine fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fontconfig \
 poppler-utils \
 xvfb xauth xdotool x11-xkb-utils python3"
 # make package-check: CPack's shlibdeps (file), lintian and the validators.
-PACKAGES="$PACKAGES file lintian desktop-file-utils appstream strace"
+# dbus-daemon: dbus-run-session, a session bus for the traced program.
+PACKAGES="$PACKAGES file lintian desktop-file-utils appstream strace dbus-daemon"
 
 # make test-windows: the MinGW-w64 cross compiler, Wine and GoogleTest's
 # sources, needed by no other target.
