@@ -39,7 +39,7 @@ Tfrm_rules::Tfrm_rules(QWidget* parent)
   // Opens at 672 x 313; can be enlarged and maximised to read, the text
   // taking the room and the button keeping its corner.
   resize(672, 313);
-  setMinimumSize(600, 200);
+  setMinimumSize(640, 200);  // the find bar and the button side by side
 
   auto* l = new QVBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 6);

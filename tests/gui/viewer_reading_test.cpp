@@ -306,6 +306,11 @@ TEST_F(ViewerReadingTest, TheViewerResizesWithTheButtonInItsCorner) {
   const QRect bar = frm_rules->find_bar->geometry();
   EXPECT_LT(bar.right(), frm_rules->btn_close->geometry().left());
   EXPECT_GT(bar.top(), frm_rules->rich_edit->geometry().bottom());
+  // At the smallest size the bar and the button still stand side by side.
+  frm_rules->resize(frm_rules->minimumSize());
+  expectCorner(frm_rules->minimumSize());
+  EXPECT_LT(frm_rules->find_bar->geometry().right(), frm_rules->btn_close->geometry().left());
+  EXPECT_GE(frm_rules->find_bar->width(), frm_rules->find_bar->sizeHint().width());
   frm_rules->showMaximized();
   ASSERT_TRUE(WaitUntil([] { return frm_rules->isMaximized(); }));
   expectCorner(frm_rules->size());
