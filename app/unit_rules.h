@@ -6,9 +6,16 @@
 #include <QWidget>
 #include <cstddef>
 
+#include "document_zoom.h"
+
+class QHBoxLayout;
 class QTextBrowser;
 class QTextDocument;
 class QToolButton;
+
+namespace tarvolin {
+class FindBar;
+}
 
 class Tfrm_rules : public QWidget {
   Q_OBJECT
@@ -18,6 +25,8 @@ class Tfrm_rules : public QWidget {
 
   QTextBrowser* rich_edit;
   QToolButton* btn_close;
+  // The find bar under the text, made at the first Ctrl+F; null until then.
+  tarvolin::FindBar* find_bar = nullptr;
 
   void btn_closeClick();
   // Loads a built-in document into the viewer, from its beginning; reports a
@@ -37,9 +46,21 @@ class Tfrm_rules : public QWidget {
   bool DocumentsPrepared() const;
   // Shows the viewer without blocking the main window and brings it to front.
   void ShowModeless();
+  // The reading keys: Ctrl+F opens the find bar, F3 / Shift+F3 (and Enter /
+  // Shift+Enter in its field) go to the next and previous match, opening the
+  // bar when it is closed; Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel zoom
+  // the document; each document opens at 100 %.
+  void OpenFindBar();
+  void FindNext();
+  void FindPrevious();
+  void ZoomIn();
+  void ZoomOut();
+  void ZoomReset();
+  int ZoomPercent() const { return zoom_.percent(); }
 
  protected:
-  // Escape closes the viewer, as it closes a dialog.
+  // Escape closes the find bar when it is open, else the viewer, as it
+  // closes a dialog; the reading keys (see OpenFindBar).
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -47,6 +68,12 @@ class Tfrm_rules : public QWidget {
   // An empty document with the settings of the view's own.
   QTextDocument* newDocument();
   void prepareNext();
+  // Before another document (or the same one from its start) is shown.
+  void forgetReading();
+  // Zooms by one of DocumentZoom's steps, keeping the line at the top in view.
+  void zoomBy(void (tarvolin::DocumentZoom::*step)(QTextDocument*));
+  // Gives a hidden viewer's controls their places at its size.
+  void layOut();
   // Puts the view at the start of its document: top, cursor there, no selection.
   void showFromStart();
 
@@ -56,6 +83,9 @@ class Tfrm_rules : public QWidget {
   // The documents read so far, by their file (a test may point the folder at
   // other copies); each a child of the viewer.
   QHash<QString, QTextDocument*> documents_;
-  QWidget* firstPainter_ = nullptr;  // the window whose first frame starts the preparation
-  std::size_t prepared_ = 0;         // documents prepared so far
+  QWidget* firstPainter_ = nullptr;   // the window whose first frame starts the preparation
+  std::size_t prepared_ = 0;          // documents prepared so far
+  QHBoxLayout* buttonRow_ = nullptr;  // the find bar, a stretch, btn_close
+  tarvolin::DocumentZoom zoom_;
+  int wheel_ = 0;  // Ctrl+wheel turned, in eighths of a degree, not yet a step
 };

@@ -60,8 +60,11 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # time it cannot see, so it is named here: libqt6svg6 holds the SVG image and
 # icon-engine plugins that draw every icon (the platform, image-format and
 # input plugins come with libqt6gui6, which the program links), fonts-wine
-# holds Tahoma, and qt6-translations-l10n Qt's own Russian texts.
+# holds Tahoma, fonts-liberation2 the faces metric-compatible with the Times
+# New Roman and Arial the reference documents name (so they are laid out as on
+# Windows, whatever else the machine has), and qt6-translations-l10n Qt's own
+# Russian texts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6 (>= 6.4), fonts-wine, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6 (>= 6.4), fonts-wine, fonts-liberation2, qt6-translations-l10n")
 
 include(CPack)

@@ -3,16 +3,20 @@
 # Idempotent: installs only what is missing; uses sudo when not run as root.
 set -eu
 
+# fonts-liberation2: the documents' Times New Roman and Arial, in the same
+# metrics (the package Depends on it too). xdotool and x11-xkb-utils
+# (setxkbmap): the test of the keys under the Russian layout on Xvfb.
 PACKAGES="build-essential cmake ninja-build pkg-config \
 qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n libgl-dev libfontconfig-dev \
 libgtest-dev libgmock-dev libbenchmark-dev \
 clang libclang-rt-dev \
-fonts-wine fonts-dejavu-core fonts-dejavu-extra fontconfig \
+fonts-wine fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fontconfig \
 poppler-utils \
 xvfb xauth python3 \
 xdotool x11-xkb-utils"
 # make package-check: CPack's shlibdeps (file), lintian and the validators.
-PACKAGES="$PACKAGES file lintian desktop-file-utils appstream strace"
+# dbus-daemon: dbus-run-session, a session bus for the traced program.
+PACKAGES="$PACKAGES file lintian desktop-file-utils appstream strace dbus-daemon"
 
 # make test-windows: the MinGW-w64 cross compiler, Wine and GoogleTest's
 # sources, needed by no other target.

@@ -124,8 +124,12 @@ if ! strace -qq -o /dev/null true 2> /dev/null; then
   trace=(env LD_DEBUG=files LD_DEBUG_OUTPUT="$work/ld")
   : > "$work/opened"
 fi
-env -u WAYLAND_DISPLAY -u XDG_CURRENT_DESKTOP -u QT_QPA_PLATFORMTHEME LC_ALL=C.UTF-8 \
-  QT_QPA_PLATFORM=xcb xvfb-run -a "${trace[@]}" "$shots" "$work/shots" > "$work/shots.log" 2>&1 ||
+# In a session bus of its own (dbus-run-session): without one, Qt on X has
+# dbus-launch start a bus daemon (dbus-x11 installed) that would be traced as
+# the program's, and would outlive it, holding strace and its X server.
+env -u WAYLAND_DISPLAY -u XDG_CURRENT_DESKTOP -u QT_QPA_PLATFORMTHEME -u DBUS_SESSION_BUS_ADDRESS \
+  LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb xvfb-run -a dbus-run-session -- \
+  "${trace[@]}" "$shots" "$work/shots" > "$work/shots.log" 2>&1 ||
   fail "the pages did not run on X: $(tail -n 5 "$work/shots.log")"
 cat "$work"/ld.* 2> /dev/null | sed -n 's/.*calling init: //p' | grep -v "^$(readlink -f "$build")/" |
   sort -u > "$work/loaded"
@@ -142,7 +146,7 @@ mapfile -t runtimeLibs < <(grep -vE "$optional" "$work/loaded")
 needs pulled "${runtimeLibs[@]}"
 sed -n 's/.*open\(at\)\{0,1\}([^"]*"\([^"]*\)", \([^)]*\)).*/\2 \3/p' "$work/opened" |
   grep -v 'O_DIRECTORY' | awk '{ print $1 }' | sort -u > "$work/files"
-mapfile -t data < <(grep -E '^/usr/share/(wine/fonts|qt6/translations)/' "$work/files")
+mapfile -t data < <(grep -E '^/usr/share/(wine/fonts|fonts/truetype/liberation2|qt6/translations)/' "$work/files")
 if [ "${#data[@]}" -ne 0 ]; then
   printf '  data: %s\n' "${data[@]}"
   needs direct "${data[@]}"

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QStackedWidget>
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include <cstdio>
 
 #include "application.h"
+#include "find_bar.h"
 #include "frame_bar.h"
 #include "number_format.h"
 #include "start_up.h"
@@ -91,6 +93,20 @@ int main(int argc, char** argv) {
 
   tarvolin::Guarded([] { frm_main->gsc_btn_rulesClick(); });
   save(frm_rules, dir, QStringLiteral("10_viewer"));
+  // Read as a user does: enlarged; at the opening size a word found (the
+  // third of its matches current), then zoomed in on it.
+  tarvolin::Guarded([] { frm_main->apacheII_btn_rulesClick(); });
+  frm_rules->resize(980, 640);
+  save(frm_rules, dir, QStringLiteral("10_viewer_enlarged"));
+  frm_rules->resize(672, 313);
+  frm_rules->OpenFindBar();
+  frm_rules->find_bar->find_edit->insert(QStringLiteral("балл"));
+  frm_rules->FindNext();
+  frm_rules->FindNext();
+  save(frm_rules, dir, QStringLiteral("10_viewer_find"));
+  for (int i = 0; i < 3; ++i) frm_rules->ZoomIn();  // 150 %
+  save(frm_rules, dir, QStringLiteral("10_viewer_zoomed"));
+  frm_rules->ZoomReset();
   frm_rules->hide();
   tarvolin::Guarded([] { frm_main->main_aboutClick(); });
   save(frm_about, dir, QStringLiteral("11_about"));

@@ -171,6 +171,14 @@ TEST_F(FocusVisibilityTest, TheOtherWindowsShowTheirFocus) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(frm_rules));
   checkRing("btn_close", frm_rules->rich_edit);
   checkRing("rich_edit", frm_rules->btn_close);
+  // The find bar's field and buttons, in the order Tab walks them.
+  key(Qt::Key_F, Qt::ControlModifier);
+  ASSERT_NE(frm_rules->find_bar, nullptr);
+  EXPECT_EQ(tabCycle(), QStringList({"find_edit", "find_previous", "find_next", "find_close",
+                                     "btn_close", "rich_edit"}));
+  checkRing("find_edit", frm_rules->btn_close);
+  checkRing("find_next", frm_rules->btn_close);
+  key(Qt::Key_Escape);  // the bar
   key(Qt::Key_Escape);
   activate(frm_main);
 
@@ -184,6 +192,55 @@ TEST_F(FocusVisibilityTest, TheOtherWindowsShowTheirFocus) {
   checkRing("rich_edit", frm_about->kos_btn_close);
   key(Qt::Key_Escape);
   EXPECT_FALSE(frm_about->isVisible());
+}
+
+// The ring is the frame's two pixels all round, drawn outside the text area:
+// the document never shows in the ring's rows, so what the ring is seen
+// against does not depend on where the document's fonts put a line. The text
+// area neither moves nor shrinks with the focus (no reflow).
+TEST_F(FocusVisibilityTest, TheRingAndTheFrameLieOutsideTheText) {
+  const auto check = [](QTextBrowser* view, QWidget* other) {
+    SCOPED_TRACE(view->window()->objectName().toStdString());
+    const QColor ring(0x15, 0x42, 0x8B);
+    const QColor frame(0x99, 0xB4, 0xD8);
+    const QColor base = view->palette().color(QPalette::Base);
+    const int x = view->width() / 2;
+    const int bottom = view->height() - 1;
+    other->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    const QRect plain = view->viewport()->geometry();
+    EXPECT_GE(plain.top(), 2);
+    EXPECT_GE(plain.left(), 2);
+    EXPECT_LE(plain.bottom(), bottom - 2);
+    QImage img = view->grab().toImage();
+    EXPECT_EQ(img.pixelColor(x, 0), frame);
+    EXPECT_EQ(img.pixelColor(x, 1), base);
+    EXPECT_EQ(img.pixelColor(x, bottom), frame);
+    EXPECT_EQ(img.pixelColor(x, bottom - 1), base);
+    view->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view->hasFocus());
+    EXPECT_EQ(view->viewport()->geometry(), plain);
+    img = view->grab().toImage();
+    for (int y : {0, 1, bottom - 1, bottom}) EXPECT_EQ(img.pixelColor(x, y), ring) << y;
+  };
+  openGroupByKeyboard(0);
+  tabTo("btn_apache2");
+  key(Qt::Key_Return);
+  tabTo("apacheII_btn_rules");
+  key(Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frm_rules));
+  check(frm_rules->rich_edit, frm_rules->btn_close);
+  key(Qt::Key_Escape);
+  activate(frm_main);
+  tabTo("apacheII_btn_close");
+  key(Qt::Key_Return);
+  ASSERT_TRUE(WaitUntil([&] { return atRest() && frm_main->PageIndex() == 0; }));
+  tabTo("main_about");
+  key(Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frm_about));
+  check(frm_about->rich_edit, frm_about->kos_btn_close);
+  key(Qt::Key_Escape);
 }
 
 }  // namespace
