@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "frame_button.h"
-#include "icon_cache.h"
+#include "pictures.h"
 #include "theme.h"
 #include "unit_main.h"
 

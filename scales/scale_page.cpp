@@ -13,7 +13,7 @@
 #include "eliding_combo_box.h"
 #include "flat_button.h"
 #include "grouped_combo_box.h"
-#include "icon_cache.h"
+#include "pictures.h"
 #include "page_parts.h"
 #include "record_menu.h"
 #include "scale_record.h"
