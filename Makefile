@@ -65,17 +65,42 @@ screenshots: build
 	  FONTCONFIG_FILE=$(abspath $(BUILD))/no-tahoma/fonts.conf \
 	  ./$(BUILD)/tools/tarvolin_screenshots $(BUILD)/screenshots/fallback
 
-# The core and its tests built for Windows (MinGW-w64) and run under Wine, in
-# a Wine prefix of their own inside the build folder, without a display.
-test-windows:
-	@sh tools/install-deps.sh windows
-	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVOLIN_GUI=OFF \
-	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake
-	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
-	cd $(WINDOWS_BUILD) && env -u DISPLAY -u WAYLAND_DISPLAY \
-	  WINEPREFIX=$(CURDIR)/$(WINDOWS_BUILD)/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
-	  ctest --output-on-failure
+# Windows, cross-built here (MinGW-w64, and Qt for Windows built once from
+# Debian's source into ~/.cache/tarvolin by tools/build-qt-windows.sh). The
+# one way to configure it is the toolchain file (or `cmake --preset windows`).
+WINDOWS_CONFIGURE = cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake
 
+windows-deps:
+	@sh tools/install-deps.sh windows
+
+$(WINDOWS_BUILD)/build.ninja: CMakeLists.txt | windows-deps
+	JOBS=$(JOBS) $(WINDOWS_CONFIGURE)
+
+# build-windows/stage/ (tarvolin.exe with what it loads) and the portable zip.
+windows: windows-deps $(WINDOWS_BUILD)/build.ninja
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target windows_zip
+
+# build-windows/tarvolin-<version>-x64.msi
+windows-msi: windows-deps $(WINDOWS_BUILD)/build.ninja
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target windows_msi
+
+# Every test of the Windows build under Wine (the GUI tests on a private Xvfb
+# where they need real windows), then the MSI and the zip installed and run as
+# an IT department would (tools/windows-install-test.sh).
+test-windows: windows-deps $(WINDOWS_BUILD)/build.ninja
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target all windows_zip windows_msi
+	sh tools/with-xvfb.sh sh -c 'cd $(WINDOWS_BUILD) && TARVOLIN_WINE_DISPLAY=$$DISPLAY ctest --output-on-failure -j $(JOBS)'
+	sh tools/with-xvfb.sh sh tools/windows-install-test.sh $(WINDOWS_BUILD)
+
+# Every page and window on Windows (the windows platform under Xvfb and Wine).
+screenshots-windows: windows-deps $(WINDOWS_BUILD)/build.ninja
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target tarvolin_screenshots
+	sh tools/with-xvfb.sh sh -c 'QT_QPA_PLATFORM=windows TARVOLIN_WINE_DISPLAY=$$DISPLAY \
+	  sh $(WINDOWS_BUILD)/wine-run.sh $(WINDOWS_BUILD)/tools/tarvolin_screenshots.exe \
+	  Z:$(abspath $(WINDOWS_BUILD))/screenshots'
+
+.PHONY: windows windows-deps windows-msi screenshots-windows
 .PHONY: test-windows clean-windows
 clean: clean-windows
 clean-windows:

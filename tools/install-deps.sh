@@ -21,7 +21,7 @@ PACKAGES="$PACKAGES file lintian desktop-file-utils appstream strace"
 if [ "${1:-}" = windows ]; then
   PACKAGES="cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 googletest \
 qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev \
-wixl msitools zip unzip dpkg-dev xvfb xauth x11-utils xdotool imagemagick python3 fonts-wine"
+wixl msitools zip unzip dpkg-dev xvfb xauth x11-utils x11-apps xdotool imagemagick python3 fonts-wine"
 fi
 
 # Qt's source package comes from the same archive and suite as the binary
