@@ -1,6 +1,11 @@
 #include "first_paint.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#include <psapi.h>
+#else
 #include <sys/resource.h>
+#endif
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -47,9 +52,16 @@ double MonotonicSeconds() {
 }
 
 long PeakRssKib() {
+#ifdef _WIN32
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  if (!K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return 0;
+  return static_cast<long>(counters.PeakWorkingSetSize / 1024);
+#else
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
   return u.ru_maxrss;
+#endif
 }
 
 void OnFirstPaint(std::function<bool(const QWidget*)> isTarget, std::function<void()> done) {
