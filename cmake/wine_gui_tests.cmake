@@ -18,14 +18,20 @@ gtest_discover_tests(gui_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 300 NO_
 gtest_discover_tests(gui_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 300 NO_PRETTY_VALUES
   TEST_LIST gui_tests_windowed
   TEST_FILTER "${tarvolin_windowed}"
-  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=windows" TIMEOUT 300)
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=windows" TIMEOUT 300 RESOURCE_LOCK wine_display)
 gtest_discover_tests(gui_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 300 NO_PRETTY_VALUES
   TEST_LIST gui_tests_point
   TEST_PREFIX "Point."
   TEST_FILTER "${tarvolin_numbers}"
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TARVOLIN_WINE_DECIMAL=." TIMEOUT 300)
 
+# One window at a time has the display's focus: the tests on the windows
+# platform take turns (RESOURCE_LOCK). The tests read Qt's Russian texts
+# where Debian installs them, and Qt's plugins from the cross-built Qt.
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/qt.conf
+  "[Paths]\nPrefix=Z:${TARVOLIN_WINDOWS_QT}\nTranslations=Z:/usr/share/qt6/translations\n")
+
 # The fit test as a whole, on the windows platform with Windows' Tahoma.
 add_test(NAME FitTest.WithTahoma COMMAND gui_tests --gtest_filter=FitTest.*)
-set_tests_properties(FitTest.WithTahoma PROPERTIES TIMEOUT 600 ENVIRONMENT
+set_tests_properties(FitTest.WithTahoma PROPERTIES TIMEOUT 600 RESOURCE_LOCK wine_display ENVIRONMENT
   "QT_QPA_PLATFORM=windows;TARVOLIN_EXPECT_FONT=Tahoma")
