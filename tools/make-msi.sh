@@ -11,6 +11,10 @@ trap 'rm -rf "$work"' EXIT
   wixl-heat --prefix "$(basename "$stage")/" --directory-ref INSTALLDIR \
     --component-group StageFiles --var var.StageDir --win64 > "$work/files.wxs"
 cp "$wxs" "$work/tarvolin.wxs"
-wixl -a x64 -D StageDir="$stage" -D IconFile="$icon" -o "$out.tmp" "$work/tarvolin.wxs" "$work/files.wxs"
-mv "$out.tmp" "$out"
+cp "$icon" "$work/tarvolin.ico"
+ln -s "$stage" "$work/stage"
+# wixl takes only paths relative to the sources.
+(cd "$work" && wixl -a x64 -D Win64=yes -D StageDir=stage -D IconFile=tarvolin.ico \
+  -o "$work/out.msi" tarvolin.wxs files.wxs)
+mv "$work/out.msi" "$out"
 echo "make-msi: $out ($(du -h "$out" | cut -f1))"
