@@ -15,6 +15,8 @@ msi="$build/tarvolin-$version-x64.msi"
 zip="$build/tarvolin-$version-windows-x64.zip"
 export WINEPREFIX="$build/wine/install-prefix"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=ru_RU.UTF-8
+# File names reach Wine as UTF-8 (the Russian locale may not be generated).
+export LC_CTYPE=C.UTF-8
 unset LC_ALL WINEPATH
 wine=/usr/lib/wine/wine64
 out="$build/install-test"
