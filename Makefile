@@ -86,11 +86,14 @@ windows-msi: windows-deps $(WINDOWS_BUILD)/build.ninja
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target windows_msi
 
 # Every test of the Windows build under Wine (the GUI tests on a private Xvfb
-# where they need real windows), then the MSI and the zip installed and run as
+# where they need real windows; both Wine prefixes made first, outside any
+# test's time limit), then the MSI and the zip installed and run as
 # an IT department would (tools/windows-install-test.sh).
 test-windows: windows-deps $(WINDOWS_BUILD)/build.ninja
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target all windows_zip windows_msi
-	sh tools/with-xvfb.sh sh -c 'cd $(WINDOWS_BUILD) && TARVOLIN_WINE_DISPLAY=$$DISPLAY ctest --output-on-failure -j $(JOBS)'
+	sh tools/with-xvfb.sh sh -c 'cd $(WINDOWS_BUILD) && export TARVOLIN_WINE_DISPLAY=$$DISPLAY && \
+	  sh wine-run.sh cmd /c exit && TARVOLIN_WINE_DECIMAL=. sh wine-run.sh cmd /c exit && \
+	  ctest --output-on-failure -j $(JOBS)'
 	sh tools/with-xvfb.sh sh tools/windows-install-test.sh $(WINDOWS_BUILD)
 
 # Every page and window on Windows (the windows platform under Xvfb and Wine).
