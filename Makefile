@@ -50,6 +50,14 @@ bench-startup: deps
 	if command -v xvfb-run >/dev/null; then \
 	  LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
 	    python3 tools/bench_startup.py $(BENCH_BUILD) $(ROUNDS); fi
+	if [ -x /usr/lib/wine/wine64 ]; then $(MAKE) bench-startup-windows; fi
+
+# The same on Windows under Wine: the program against a bare Qt window built
+# the same way (run by bench-startup where Wine is installed).
+bench-startup-windows: windows-deps $(WINDOWS_BUILD)/build.ninja
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target tarvolin_bare_window tarvolin_startup_probe
+	sh tools/with-xvfb.sh sh -c 'TARVOLIN_WINE_DISPLAY=$$DISPLAY \
+	  python3 tools/bench_startup_wine.py $(WINDOWS_BUILD) $(ROUNDS)'
 
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
@@ -103,7 +111,7 @@ screenshots-windows: windows-deps $(WINDOWS_BUILD)/build.ninja
 	  sh $(WINDOWS_BUILD)/wine-run.sh $(WINDOWS_BUILD)/tools/tarvolin_screenshots.exe \
 	  Z:$(abspath $(WINDOWS_BUILD))/screenshots'
 
-.PHONY: windows windows-deps windows-msi screenshots-windows
+.PHONY: windows windows-deps windows-msi screenshots-windows bench-startup-windows
 .PHONY: test-windows clean-windows
 clean: clean-windows
 clean-windows:
