@@ -1,8 +1,10 @@
 #include "first_paint.h"
 
 #ifdef _WIN32
-#include <psapi.h>
+// clang-format off: psapi.h needs windows.h first.
 #include <windows.h>
+#include <psapi.h>
+// clang-format on
 #else
 #include <sys/resource.h>
 #endif

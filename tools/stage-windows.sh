@@ -1,8 +1,8 @@
 #!/bin/sh
 # The folder a Windows PC runs the program from: tarvolin.exe and exactly what
 # it loads, stripped. What a cross-built Qt's missing windeployqt would do:
-#  - the plugins the program loads: the windows platform and the Windows
-#    style (PNG and print support are inside Qt's libraries);
+#  - the plugin the program loads: the windows platform (it draws with
+#    Fusion, inside Qt's libraries as PNG and print support are);
 #  - every DLL the program and those plugins import, found among Qt's and
 #    MinGW's (the rest are Windows' own);
 #  - Qt's Russian texts (Debian's qt6-translations-l10n) and a qt.conf that
@@ -15,15 +15,14 @@ strip=x86_64-w64-mingw32-strip
 search="$qt/bin /usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib"
 
 rm -rf "$stage.tmp"
-mkdir -p "$stage.tmp/platforms" "$stage.tmp/styles" "$stage.tmp/translations"
+mkdir -p "$stage.tmp/platforms" "$stage.tmp/translations"
 cp "$exe" "$stage.tmp/tarvolin.exe"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage.tmp/platforms/"
-cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage.tmp/styles/"
 cp /usr/share/qt6/translations/qtbase_ru.qm "$stage.tmp/translations/"
 printf '[Paths]\nPrefix=.\nPlugins=.\nTranslations=translations\n' > "$stage.tmp/qt.conf"
 
 # The imports of every file staged, until nothing new is found.
-todo="$stage.tmp/tarvolin.exe $stage.tmp/platforms/qwindows.dll $stage.tmp/styles/qwindowsvistastyle.dll"
+todo="$stage.tmp/tarvolin.exe $stage.tmp/platforms/qwindows.dll"
 while [ -n "$todo" ]; do
   next=""
   for f in $todo; do

@@ -67,7 +67,7 @@ step "installing $msi silently"
 pf="$c/Program Files/Tarvolin"
 for f in tarvolin.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll \
   libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll qt.conf \
-  platforms/qwindows.dll styles/qwindowsvistastyle.dll translations/qtbase_ru.qm; do
+  platforms/qwindows.dll translations/qtbase_ru.qm; do
   [ -f "$pf/$f" ] || fail "installed file $f missing"
   cmp -s "$pf/$f" "$build/stage/$f" || fail "installed $f differs from the stage's"
 done
