@@ -25,6 +25,8 @@ step() { echo "windows-install-test: $*"; }
 
 rm -rf "$WINEPREFIX" "$out"
 mkdir -p "$out"
+# Wine's msiexec writes the product's icon into the working folder.
+cd "$out"
 "$wine" wineboot -i >/dev/null 2>&1
 cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 c="$WINEPREFIX/drive_c"
