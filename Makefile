@@ -50,6 +50,14 @@ bench-startup: deps
 	if command -v xvfb-run >/dev/null; then \
 	  LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
 	    python3 tools/bench_startup.py $(BENCH_BUILD) $(ROUNDS); fi
+	if [ -x /usr/lib/wine/wine64 ]; then $(MAKE) bench-startup-windows; fi
+
+# The same on Windows under Wine: the program against a bare Qt window built
+# the same way (run by bench-startup where Wine is installed).
+bench-startup-windows: windows-deps $(WINDOWS_BUILD)/build.ninja
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target tarvolin_bare_window tarvolin_startup_probe
+	sh tools/with-xvfb.sh sh -c 'TARVOLIN_WINE_DISPLAY=$$DISPLAY \
+	  python3 tools/bench_startup_wine.py $(WINDOWS_BUILD) $(ROUNDS)'
 
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
@@ -65,16 +73,46 @@ screenshots: build
 	  FONTCONFIG_FILE=$(abspath $(BUILD))/no-tahoma/fonts.conf \
 	  ./$(BUILD)/tools/tarvolin_screenshots $(BUILD)/screenshots/fallback
 
-# The core and its tests built for Windows (MinGW-w64) and run under Wine, in
-# a Wine prefix of their own inside the build folder, without a display.
-test-windows:
+# Windows, cross-built here (MinGW-w64, and Qt for Windows built once from
+# Debian's source into ~/.cache/tarvolin by tools/build-qt-windows.sh). The
+# one way to configure it is the toolchain file (or `cmake --preset windows`).
+WINDOWS_CONFIGURE = cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake
+
+windows-deps:
 	@sh tools/install-deps.sh windows
-	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVOLIN_GUI=OFF \
-	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake
-	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
-	cd $(WINDOWS_BUILD) && env -u DISPLAY -u WAYLAND_DISPLAY \
-	  WINEPREFIX=$(CURDIR)/$(WINDOWS_BUILD)/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
-	  ctest --output-on-failure
+
+$(WINDOWS_BUILD)/build.ninja: CMakeLists.txt | windows-deps
+	JOBS=$(JOBS) $(WINDOWS_CONFIGURE)
+
+# build-windows/stage/ (tarvolin.exe with what it loads) and the portable zip.
+windows: windows-deps $(WINDOWS_BUILD)/build.ninja
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target windows_zip
+
+# build-windows/tarvolin-<version>-x64.msi
+windows-msi: windows-deps $(WINDOWS_BUILD)/build.ninja
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target windows_msi
+
+# Every test of the Windows build under Wine (the GUI tests on a private Xvfb
+# where they need real windows; both Wine prefixes made first, outside any
+# test's time limit), then the MSI and the zip installed and run as
+# an IT department would (tools/windows-install-test.sh).
+test-windows: windows-deps $(WINDOWS_BUILD)/build.ninja
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target all windows_zip windows_msi
+	sh tools/with-xvfb.sh sh -c 'cd $(WINDOWS_BUILD) && export TARVOLIN_WINE_DISPLAY=$$DISPLAY && \
+	  sh wine-run.sh cmd /c exit && TARVOLIN_WINE_DECIMAL=. sh wine-run.sh cmd /c exit && \
+	  ctest --output-on-failure -j $(JOBS)'
+	sh tools/with-xvfb.sh sh tools/windows-install-test.sh $(WINDOWS_BUILD)
+
+# Every page and window on Windows (the windows platform under Xvfb and Wine).
+screenshots-windows: windows-deps $(WINDOWS_BUILD)/build.ninja
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target tarvolin_screenshots
+	sh tools/with-xvfb.sh sh -c 'QT_QPA_PLATFORM=windows TARVOLIN_WINE_DISPLAY=$$DISPLAY \
+	  sh $(WINDOWS_BUILD)/wine-run.sh $(WINDOWS_BUILD)/tools/tarvolin_screenshots.exe \
+	  Z:$(abspath $(WINDOWS_BUILD))/screenshots'
+
+.PHONY: windows windows-deps windows-msi screenshots-windows bench-startup-windows
+.PHONY: test-windows clean-windows
 
 # A record printed through a CUPS printer of its own (cups-pdf) and read back.
 cups-print-check: build
@@ -87,7 +125,7 @@ test-a11y: build
 	@sh tools/install-deps.sh a11y
 	/usr/bin/python3 tests/a11y/orca_check.py $(BUILD)/tarvolin $(BUILD)/a11y
 
-.PHONY: test-windows clean-windows cups-print-check test-a11y
+.PHONY: cups-print-check test-a11y
 clean: clean-windows
 clean-windows:
 	rm -rf $(WINDOWS_BUILD)

@@ -18,6 +18,19 @@ QSize FrameButton::sizeHint() const {
           std::max(QToolButton::sizeHint().height(), kPictureSize + 2)};
 }
 
+QFont FrameButton::CaptionFont(int room) const {
+  // Where a font engine sets the caption wider than the bar has room for
+  // (Windows' GDI hinting of Tahoma widens "Кислотно-основной баланс" by a
+  // few pixels), its letters stand a little closer instead of being cut.
+  QFont f = font();
+  const int chars = static_cast<int>(text().size());
+  for (int tenths = 1; chars > 1 && tenths <= 10; ++tenths) {
+    if (QFontMetrics(f).horizontalAdvance(text()) <= room) break;
+    f.setLetterSpacing(QFont::AbsoluteSpacing, -0.1 * tenths);
+  }
+  return f;
+}
+
 void FrameButton::paintEvent(QPaintEvent*) {
   QStylePainter p(this);
   QStyleOptionToolButton opt;
@@ -33,6 +46,7 @@ void FrameButton::paintEvent(QPaintEvent*) {
   picture.paint(&p, pictureRect, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
   const int captionLeft = pictureRect.right() + 1 + kGap;
   const QRect captionRect(captionLeft, 0, std::max(width() - captionLeft, 0), height());
+  p.setFont(CaptionFont(captionRect.width() - kCaptionEnd));
   p.drawItemText(captionRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, palette(),
                  isEnabled(), text(), QPalette::ButtonText);
 }

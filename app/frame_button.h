@@ -24,6 +24,11 @@ class FrameButton : public FlatButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // The button's font, its letters set closer where the caption would
+  // not fit into room pixels.
+  QFont CaptionFont(int room) const;
 };
 
 }  // namespace tarvolin

@@ -13,8 +13,8 @@
 
 #include "frame_bar.h"
 #include "gcs_page.h"
-#include "icon_cache.h"
 #include "main_keys.h"
+#include "pictures.h"
 #include "page_parts.h"
 #include "scale_page.h"
 #include "skin_kinds.h"
@@ -25,7 +25,6 @@
 #include "unit_other.h"
 #include "unit_rules.h"
 #include "unit_scales.h"
-#include "window_icon.h"
 
 using tarvolin::FrameBar;
 

@@ -4,8 +4,8 @@
 #include <QVBoxLayout>
 
 #include "frame_button.h"
-#include "icon_cache.h"
 #include "main_keys.h"
+#include "pictures.h"
 #include "theme.h"
 #include "unit_main.h"
 

@@ -10,7 +10,7 @@
 #include "accessibility.h"
 #include "eliding_combo_box.h"
 #include "flat_button.h"
-#include "icon_cache.h"
+#include "pictures.h"
 #include "integer_spin_edit.h"
 #include "minicalcs.h"
 #include "page_parts.h"

@@ -12,7 +12,7 @@
 #include "apache.h"
 #include "button_edit.h"
 #include "grouped_combo_box.h"
-#include "icon_cache.h"
+#include "pictures.h"
 #include "page_parts.h"
 #include "scale_record.h"
 #include "skin_kinds.h"

@@ -1,6 +1,13 @@
 #include "first_paint.h"
 
+#ifdef _WIN32
+// clang-format off: psapi.h needs windows.h first.
+#include <windows.h>
+#include <psapi.h>
+// clang-format on
+#else
 #include <sys/resource.h>
+#endif
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -47,9 +54,16 @@ double MonotonicSeconds() {
 }
 
 long PeakRssKib() {
+#ifdef _WIN32
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  if (!K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return 0;
+  return static_cast<long>(counters.PeakWorkingSetSize / 1024);
+#else
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
   return u.ru_maxrss;
+#endif
 }
 
 void OnFirstPaint(std::function<bool(const QWidget*)> isTarget, std::function<void()> done) {

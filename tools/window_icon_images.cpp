@@ -15,8 +15,7 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "icon_pixels.h"
-#include "window_icon.h"
+#include "pictures.h"
 
 namespace {
 
@@ -53,7 +52,8 @@ int main(int argc, char** argv) {
     const QString name = QString::fromLatin1(icon.name);
     const QSize size(icon.size, icon.size);
     if (!write(tarvolin::RenderSvg(QStringLiteral("%1/%2.svg").arg(icons, name), size).toImage(),
-               size, QStringLiteral("%1/icon_pixels/%2_%3.rgba").arg(resources, name).arg(icon.size)))
+               size,
+               QStringLiteral("%1/icon_pixels/%2_%3.rgba").arg(resources, name).arg(icon.size)))
       return 1;
   }
   return 0;

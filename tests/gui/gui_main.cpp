@@ -11,6 +11,12 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM",
           qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   qputenv("LC_ALL", "C.UTF-8");
+#ifdef _WIN32
+  // Offscreen on Windows reads its fonts from a folder: the system's, where
+  // the windows platform finds them too.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
+    qputenv("QT_QPA_FONTDIR", qgetenv("WINDIR") + "\\Fonts");
+#endif
   tarvolin::Application app(argc, argv);
   tarvolin::PrepareApplication(app);
   ::testing::InitGoogleTest(&argc, argv);
