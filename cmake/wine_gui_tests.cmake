@@ -4,7 +4,10 @@
 # run on the windows platform on a display; every other one offscreen. The
 # number tests run a second time with the regional settings' separator ".".
 set(tarvolin_windowed_suites
-  KeyboardWalkTest FocusVisibilityTest RecordMenuTest RecordPdfTest)
+  KeyboardWalkTest FocusVisibilityTest RecordMenuTest RecordPdfTest ViewerPrintTest)
+# Tests of an X server's keyboard layouts (xdotool, setxkbmap) and of a
+# private CUPS daemon: Linux's own clients, with nothing to drive on Windows.
+set(tarvolin_linux_only "RussianLayoutKeysTest.*:RussianLayoutTest.*:CupsPrintTest.*")
 set(tarvolin_number_suites TypedNumbersTest SpinEditsTest EntryLimitsTest)
 list(TRANSFORM tarvolin_windowed_suites APPEND ".*" OUTPUT_VARIABLE tarvolin_windowed)
 list(TRANSFORM tarvolin_number_suites APPEND ".*" OUTPUT_VARIABLE tarvolin_numbers)
@@ -13,7 +16,7 @@ string(JOIN ":" tarvolin_numbers ${tarvolin_numbers})
 
 gtest_discover_tests(gui_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 300 NO_PRETTY_VALUES
   TEST_LIST gui_tests_offscreen
-  TEST_FILTER "-FitTest.*:${tarvolin_windowed}"
+  TEST_FILTER "-FitTest.*:${tarvolin_windowed}:${tarvolin_linux_only}"
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 gtest_discover_tests(gui_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 300 NO_PRETTY_VALUES
   TEST_LIST gui_tests_windowed

@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QList>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <string>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include "print_layout.h"
 
@@ -40,16 +46,45 @@ struct PdfPages {
   }
 };
 
+// Runs one of Debian's poppler tools (pdftotext, pdffonts) on a PDF and
+// gives what it prints, empty when it fails. A Windows test under Wine starts
+// the host's tool by its Unix path (Wine runs a Unix program that
+// CreateProcess is given) and hands it the file's Unix name; on Windows
+// without Wine there is no poppler to read with.
+inline QString popplerOutput(const QString& tool, const QStringList& options, const QString& path,
+                             const QStringList& after = {}) {
+  QString program = tool;
+  QString file = path;
+#ifdef Q_OS_WIN
+  using UnixName = char* (*)(const wchar_t*);
+  const auto unixName = reinterpret_cast<UnixName>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+  if (!unixName) return {};
+  const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+  char* name = unixName(native.c_str());
+  if (!name) return {};
+  file = QString::fromUtf8(name);
+  HeapFree(GetProcessHeap(), 0, name);
+  program = QStringLiteral("Z:/usr/bin/") + tool;
+#endif
+  QProcess p;
+  p.start(program, options + QStringList{file} + after);
+  if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    return {};
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+inline QString pdfToText(const QString& option, const QString& path) {
+  return popplerOutput(QStringLiteral("pdftotext"), {option}, path, {QStringLiteral("-")});
+}
+
 inline QString unescapeXml(QString t) {
   return t.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
 }
 
 inline PdfPages pdfWords(const QString& path) {
   PdfPages out;
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-  if (!p.waitForFinished(30000) || p.exitCode() != 0) return out;
-  const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+  const QString xml = pdfToText(QStringLiteral("-bbox"), path);
   static const QRegularExpression item(
       QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|"
                      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "

@@ -22,10 +22,8 @@
 namespace {
 
 QString pdfText(const QString& path) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-  if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
-  return QString::fromUtf8(p.readAllStandardOutput());
+  const QString text = pdfToText(QStringLiteral("-layout"), path);
+  return text.isEmpty() ? QStringLiteral("<pdftotext failed>") : text;
 }
 
 bool isPdf(const QString& path) {

@@ -23,11 +23,8 @@ namespace {
 // The font families a PDF embeds, as pdffonts lists them, without the
 // subset prefix.
 QSet<QString> pdfFonts(const QString& path) {
-  QProcess p;
-  p.start(QStringLiteral("pdffonts"), {path});
   QSet<QString> out;
-  if (!p.waitForFinished(30000) || p.exitCode() != 0) return out;
-  const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+  const QStringList lines = popplerOutput(QStringLiteral("pdffonts"), {}, path).split('\n');
   for (const QString& line : lines.mid(2)) {
     QString name = line.section(' ', 0, 0, QString::SectionSkipEmpty);
     if (name.size() > 7 && name[6] == '+') name = name.mid(7);
