@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QList>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <string>
 
 #ifdef Q_OS_WIN
@@ -53,9 +55,10 @@ struct PdfPages {
 // without Wine there is no poppler to read with.
 inline QString popplerOutput(const QString& tool, const QStringList& options, const QString& path,
                              const QStringList& after = {}) {
-  QString program = tool;
-  QString file = path;
 #ifdef Q_OS_WIN
+  // Under Wine a Unix process runs on its own: its handle does not wait for
+  // it, nor give its exit code. A shell runs the tool into a part file and
+  // names it complete (or failed) at the end, which the test waits for.
   using UnixName = char* (*)(const wchar_t*);
   const auto unixName = reinterpret_cast<UnixName>(reinterpret_cast<void*>(
       GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
@@ -63,15 +66,42 @@ inline QString popplerOutput(const QString& tool, const QStringList& options, co
   const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
   char* name = unixName(native.c_str());
   if (!name) return {};
-  file = QString::fromUtf8(name);
+  const QString file = QString::fromUtf8(name);
   HeapFree(GetProcessHeap(), 0, name);
-  program = QStringLiteral("Z:/usr/bin/") + tool;
-#endif
+  const auto quoted = [](const QString& w) { return QLatin1Char('\'') + w + QLatin1Char('\''); };
+  QStringList words{tool};
+  for (const QString& w : options + QStringList{file} + after) words << quoted(w);
+  const QString script = words.join(QLatin1Char(' ')) + QStringLiteral(" > ") +
+                         quoted(file + QStringLiteral(".part")) + QStringLiteral(" && mv ") +
+                         quoted(file + QStringLiteral(".part")) + QLatin1Char(' ') +
+                         quoted(file + QStringLiteral(".out")) + QStringLiteral(" || touch ") +
+                         quoted(file + QStringLiteral(".failed"));
+  std::wstring command =
+      (QStringLiteral("Z:\\bin\\sh -c \"") + script + QLatin1Char('"')).toStdWString();
+  STARTUPINFOW start{};
+  start.cb = sizeof start;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start,
+                      &process))
+    return {};
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  const QString done = path + QStringLiteral(".out");
+  const QString failed = path + QStringLiteral(".failed");
+  QTest::qWaitFor([&] { return QFile::exists(done) || QFile::exists(failed); }, 30000);
+  QFile result(done);
+  const QByteArray text = result.open(QIODevice::ReadOnly) ? result.readAll() : QByteArray();
+  result.close();
+  QFile::remove(done);
+  QFile::remove(failed);
+  return QString::fromUtf8(text);
+#else
   QProcess p;
-  p.start(program, options + QStringList{file} + after);
+  p.start(tool, options + QStringList{path} + after);
   if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
     return {};
   return QString::fromUtf8(p.readAllStandardOutput());
+#endif
 }
 
 inline QString pdfToText(const QString& option, const QString& path) {
