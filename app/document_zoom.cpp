@@ -6,10 +6,27 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QVariant>
 #include <algorithm>
 #include <iterator>
 
 namespace tarvolin {
+
+namespace {
+
+// The scale a zoomed document's paragraphs stand at, kept on the document
+// for a copy of it to be given its paragraphs at 100 %.
+constexpr char kParagraphScale[] = "tarvolinParagraphScale";
+
+void scaleFormat(QTextBlockFormat& f, double scale) {
+  f.setLeftMargin(f.leftMargin() * scale);
+  f.setRightMargin(f.rightMargin() * scale);
+  f.setTopMargin(f.topMargin() * scale);
+  f.setBottomMargin(f.bottomMargin() * scale);
+  f.setTextIndent(f.textIndent() * scale);
+}
+
+}  // namespace
 
 // Reports the zoomed resolution and nothing else: the layout only measures
 // with it; the view paints on its own device, glyphs at the sizes measured.
@@ -92,20 +109,33 @@ void DocumentZoom::scaleParagraphs(QTextDocument* document, double scale) {
     if (first) normal_.append(b.blockFormat());
     if (i >= normal_.size()) break;  // not this document's: left alone
     QTextBlockFormat f = normal_[i];
-    if (scale != 1.0) {
-      f.setLeftMargin(f.leftMargin() * scale);
-      f.setRightMargin(f.rightMargin() * scale);
-      f.setTopMargin(f.topMargin() * scale);
-      f.setBottomMargin(f.bottomMargin() * scale);
-      f.setTextIndent(f.textIndent() * scale);
-    }
+    if (scale != 1.0) scaleFormat(f, scale);
     cursor.setPosition(b.position());
     cursor.setBlockFormat(f);
   }
   cursor.endEditBlock();
   if (scale == 1.0) normal_.clear();
+  document->setProperty(kParagraphScale, scale == 1.0 ? QVariant() : QVariant(scale));
   document->setUndoRedoEnabled(undo);
   document->setModified(modified);
+}
+
+}  // namespace tarvolin
+
+namespace tarvolin {
+
+void DocumentZoom::GiveNormalParagraphs(QTextDocument* copy, const QTextDocument& zoomed) {
+  const double scale = zoomed.property(kParagraphScale).toDouble();
+  if (scale <= 0 || scale == 1.0) return;
+  QTextCursor cursor(copy);
+  cursor.beginEditBlock();
+  for (QTextBlock b = copy->begin(); b.isValid(); b = b.next()) {
+    QTextBlockFormat f = b.blockFormat();
+    scaleFormat(f, 1.0 / scale);
+    cursor.setPosition(b.position());
+    cursor.setBlockFormat(f);
+  }
+  cursor.endEditBlock();
 }
 
 }  // namespace tarvolin

@@ -33,6 +33,9 @@ class DocumentZoom {
   // Gives a document zoomed earlier its own layout again and forgets it:
   // the viewer's next document opens at 100 %.
   void release(QTextDocument* document);
+  // Gives a copy of a zoomed document its paragraphs' margins at 100 %: a
+  // printed or saved document does not take the reader's zoom.
+  static void GiveNormalParagraphs(QTextDocument* copy, const QTextDocument& zoomed);
 
  private:
   class Device;

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "assessment_record.h"
+#include "document_zoom.h"
 #include "print_layout.h"
 #include "record_menu.h"
 
@@ -92,6 +93,7 @@ void InstallViewerPrinting(QWidget* window, QTextBrowser* view) {
 bool PaintDocument(QPagedPaintDevice& device, const QTextDocument& document) {
   // A copy: the view's document keeps its layout at the view's width.
   std::unique_ptr<QTextDocument> copy(document.clone());
+  DocumentZoom::GiveNormalParagraphs(copy.get(), document);
   // Text without a size of its own takes the default font, which the view
   // sets in pixels: in points, or it would print at the printer's pixels.
   QFont font = copy->defaultFont();

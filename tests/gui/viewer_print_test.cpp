@@ -2,6 +2,7 @@
 // the document's own fonts: by Ctrl+P and Ctrl+S and by its context menu.
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QMenu>
 #include <QPrinter>
@@ -135,6 +136,30 @@ TEST_F(ViewerPrintTest, CtrlPPrintsTheSameLayout) {
   expectInsideTheMargins(pdf);
   EXPECT_TRUE(pdf.pageText(1).startsWith("Glasgow Coma Score"));
   EXPECT_TRUE(pdf.pageText(1).contains(tarvolin::PageNumberText(1, pdf.sizes.size())));
+}
+
+// The zoom is the reader's, not the page's: a zoomed document prints as it
+// does at 100 %.
+TEST_F(ViewerPrintTest, AZoomedDocumentPrintsAsAt100) {
+  open(&Tfrm_main::apacheII_btn_rulesClick);
+  press(Qt::Key_S, Qt::ControlModifier);
+  ASSERT_TRUE(QFile::rename(path("saved.pdf"), path("normal.pdf")));
+  for (int i = 0; i < 3; ++i) press(Qt::Key_Plus, Qt::ControlModifier);
+  press(Qt::Key_S, Qt::ControlModifier);
+  ASSERT_TRUE(errors_.isEmpty()) << errors_.join('\n').toStdString();
+  const PdfPages normal = pdfWords(path("normal.pdf"));
+  const PdfPages zoomed = pdfWords(path("saved.pdf"));
+  ASSERT_GE(normal.sizes.size(), 3);
+  ASSERT_EQ(zoomed.sizes.size(), normal.sizes.size());
+  ASSERT_EQ(zoomed.words.size(), normal.words.size());
+  for (qsizetype i = 0; i < normal.words.size(); ++i) {
+    const PdfWord& n = normal.words[i];
+    const PdfWord& z = zoomed.words[i];
+    ASSERT_EQ(z.text, n.text) << i;
+    EXPECT_EQ(z.page, n.page) << n.text.toStdString();
+    EXPECT_NEAR(z.xMin, n.xMin, 0.01) << n.text.toStdString();
+    EXPECT_NEAR(z.yMin, n.yMin, 0.01) << n.text.toStdString();
+  }
 }
 
 TEST_F(ViewerPrintTest, TheContextMenuAddsPrintAndSaveWithTheirKeys) {
