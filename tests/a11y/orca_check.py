@@ -133,8 +133,8 @@ def check_gcs(r):
     r.start_program()
     page = "GCS"
     r.key(page, "space", exact=[notice("группа открыта")])
-    r.key(page, "Tab", "APACHE II push button")
-    r.key(page, "Tab", "GCS push button")
+    r.key(page, "Tab", "APACHE II (Ctrl+1) push button")
+    r.key(page, "Tab", "GCS (Ctrl+2) push button")
     r.key(page, "space", exact=["Открывание глаз combo box.", "нет оценки."])
     r.key(page, "Down", exact=[notice("самостоятельное. Баллы: 4.")])
     r.key(page, "Tab", exact=["Двигательная активность combo box.", "нет оценки."])
@@ -167,7 +167,7 @@ def check_apache(r):
     r.start_program()
     page = "APACHE II"
     r.key(page, "space", exact=[notice("группа открыта")])
-    r.key(page, "Tab", "APACHE II push button")
+    r.key(page, "Tab", "APACHE II (Ctrl+1) push button")
     # The page opens with the focus left on its button; Tab goes on through
     # the bar to the page's first list.
     r.key(page, "space")
@@ -202,7 +202,7 @@ def open_calculators(r, page):
     r.start_program()
     r.key(page, "Tab", "Разное collapsed push button")
     r.key(page, "space", exact=[notice("группа открыта")])
-    r.key(page, "Tab", "Калькулятор доз push button")
+    r.key(page, "Tab", "Калькулятор доз (Ctrl+7) push button")
 
 
 def check_doses(r):
@@ -243,7 +243,7 @@ def check_doses(r):
 def check_acid_base(r):
     page = "acid-base"
     open_calculators(r, page)
-    r.key(page, "Tab", "Кислотно-основной баланс push button")
+    r.key(page, "Tab", "Кислотно-основной баланс (Ctrl+8) push button")
     # As on the doses page: the first field by where am I, once Orca is
     # through the events of the page's building.
     r.key(page, "space", logged=["Queueing object:state-changed:focused [spin button | pH]"])
