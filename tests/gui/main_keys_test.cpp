@@ -18,6 +18,7 @@
 
 #include "integer_spin_edit.h"
 #include "main_window_fixture.h"
+#include "print_to_folder.h"
 #include "record_menu.h"
 #include "unit_about.h"
 #include "unit_minicalcs.h"
@@ -75,8 +76,6 @@ class MainKeysTest : public MainWindowTest {
   void TearDown() override {
     if (QWidget* p = QApplication::activePopupWidget()) p->close();
     tarvolin::SetRecordClock(nullptr);
-    tarvolin::SetPdfFileChooser(nullptr);
-    tarvolin::SetPrintDialog(nullptr);
     MainWindowTest::TearDown();
   }
 
@@ -264,22 +263,13 @@ class RecordKeysTest : public MainKeysTest {
  protected:
   void SetUp() override {
     MainKeysTest::SetUp();
-    ASSERT_TRUE(dir_.isValid());
+    ASSERT_TRUE(folder_.valid());
     tarvolin::SetRecordClock([] { return QDateTime(QDate(2026, 12, 20), QTime(14, 5)); });
-    tarvolin::SetPdfFileChooser([this](QWidget*, const QString& proposed) {
-      proposed_ = proposed;
-      return dir_.filePath(QStringLiteral("saved.pdf"));
-    });
-    tarvolin::SetPrintDialog([this](QPrinter& printer, QWidget*) {
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(dir_.filePath(QStringLiteral("printed.pdf")));
-      return true;
-    });
     QGuiApplication::clipboard()->clear();
   }
   QString clipboard() const { return QGuiApplication::clipboard()->text(); }
   bool saved(const char* name) const {
-    QFile f(dir_.filePath(QString::fromLatin1(name)));
+    QFile f(folder_.path(name));
     return f.open(QIODevice::ReadOnly) && f.read(5) == "%PDF-";
   }
   // The page's menu, copied by the mouse: what the key must give too.
@@ -294,8 +284,7 @@ class RecordKeysTest : public MainKeysTest {
     return clipboard();
   }
 
-  QTemporaryDir dir_;
-  QString proposed_;
+  PrintToFolder folder_;
 };
 
 TEST_F(RecordKeysTest, KeysOnAToolPageRunItsMenuAndTheMenuShowsThem) {
@@ -312,7 +301,7 @@ TEST_F(RecordKeysTest, KeysOnAToolPageRunItsMenuAndTheMenuShowsThem) {
   activateMain();
   press(Qt::Key_S, Qt::ControlModifier);
   EXPECT_TRUE(saved("saved.pdf"));
-  EXPECT_TRUE(proposed_.endsWith("APACHE_II_2026-12-20_14-05.pdf"));
+  EXPECT_TRUE(folder_.proposed().endsWith("APACHE_II_2026-12-20_14-05.pdf"));
   press(Qt::Key_P, Qt::ControlModifier);
   EXPECT_TRUE(saved("printed.pdf"));
   EXPECT_TRUE(errors_.isEmpty()) << errors_.join('\n').toStdString();
@@ -355,7 +344,7 @@ TEST_F(RecordKeysTest, KeysInAMiniCalculatorBlockRunThatBlocksMenu) {
             "АДсист:\t120 mmHg\nАДдиаст.:\t80 mmHg\n\nСреднее АД: 93,33\n");
   press(Qt::Key_S, Qt::ControlModifier);
   EXPECT_TRUE(saved("saved.pdf"));
-  EXPECT_TRUE(proposed_.contains("2026-12-20_14-05.pdf"));
+  EXPECT_TRUE(folder_.proposed().contains("2026-12-20_14-05.pdf"));
 
   // Another block holds the focus: its own record.
   frame->sSpinEdit3->setFocus();

@@ -16,6 +16,7 @@
 
 #include "main_window_fixture.h"
 #include "pdf_words.h"
+#include "print_to_folder.h"
 #include "record_menu.h"
 #include "unit_rules.h"
 
@@ -38,21 +39,10 @@ class ViewerPrintTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    ASSERT_TRUE(dir_.isValid());
-    tarvolin::SetPdfFileChooser([this](QWidget*, const QString& proposed) {
-      proposed_ = proposed;
-      return dir_.filePath(QStringLiteral("saved.pdf"));
-    });
-    tarvolin::SetPrintDialog([this](QPrinter& printer, QWidget*) {
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(dir_.filePath(QStringLiteral("printed.pdf")));
-      return true;
-    });
+    ASSERT_TRUE(folder_.valid());
   }
   void TearDown() override {
     if (QWidget* p = QApplication::activePopupWidget()) p->close();
-    tarvolin::SetPdfFileChooser(nullptr);
-    tarvolin::SetPrintDialog(nullptr);
     MainWindowTest::TearDown();
   }
   // Opens a document as its page's button does, the viewer active.
@@ -65,18 +55,18 @@ class ViewerPrintTest : public MainWindowTest {
     QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : frm_rules;
     QTest::keyClick(to, static_cast<Qt::Key>(key), modifiers);
   }
-  QString path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+  QString path(const char* name) const { return folder_.path(name); }
 
-  QTemporaryDir dir_;
-  QString proposed_;
+  PrintToFolder folder_;
 };
 
 TEST_F(ViewerPrintTest, CtrlSSavesTheDocumentOnNumberedPagesInsideTheMargins) {
   open(&Tfrm_main::apacheII_btn_rulesClick);
   press(Qt::Key_S, Qt::ControlModifier);
   ASSERT_TRUE(errors_.isEmpty()) << errors_.join('\n').toStdString();
-  EXPECT_EQ(proposed_, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                           .filePath("Acute_Physiology_And_Chronic_Health_Evaluation.pdf"));
+  EXPECT_EQ(folder_.proposed(),
+            QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                .filePath("Acute_Physiology_And_Chronic_Health_Evaluation.pdf"));
   const PdfPages pdf = pdfWords(path("saved.pdf"));
   const int pages = static_cast<int>(pdf.sizes.size());
   ASSERT_GE(pages, 3);  // a long document
