@@ -1,5 +1,6 @@
 #include "eliding_combo_box.h"
 
+#include <QRegularExpression>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <algorithm>
@@ -29,6 +30,38 @@ int ElidingComboBox::textRoom() const {
   int room = field.width() - currentIndent() - kTextMargin;
   if (!opt.currentIcon.isNull()) room -= opt.iconSize.width() + kIconSpacing;
   return std::max(room, 0);
+}
+
+int ElidingComboBox::keptStartWidth() const {
+  static const QRegularExpression range(
+      QStringLiteral("^(?:(?:более|менее)(?: или рав(?:ен|на|но|ны))?|от)? ?\\d+(?:[ ,.]\\d+)*"));
+  const QFontMetrics fm = fontMetrics();
+  int need = 0;
+  for (int i = 0; i < count(); ++i) {
+    const QString text = itemText(i);
+    const QRegularExpressionMatch m = range.match(text);
+    qsizetype keep = m.hasMatch() ? m.capturedLength() : 0;
+    for (int j = 0; j < count(); ++j) {
+      if (j == i) continue;
+      const QString other = itemText(j);
+      qsizetype common = 0;
+      while (common < text.size() && common < other.size() && text[common] == other[common])
+        ++common;
+      keep = std::max(keep, common + 1);
+    }
+    if (keep >= text.size()) {
+      need = std::max(need, fm.horizontalAdvance(text));
+      continue;
+    }
+    // The room at which the box's own elision keeps that start (a font
+    // engine may round the two measures apart by a pixel).
+    const QString start = text.left(keep);
+    const int whole = fm.horizontalAdvance(text);
+    int room = fm.horizontalAdvance(start + QChar(0x2026));
+    while (room < whole && !fm.elidedText(text, Qt::ElideRight, room).startsWith(start)) ++room;
+    need = std::max(need, room);
+  }
+  return need;
 }
 
 QString ElidingComboBox::shownText() const {

@@ -18,6 +18,12 @@ class ElidingComboBox : public SelectList {
   QString shownText() const;
   // The width the closed box has for that text.
   int textRoom() const;
+  // The text room at which every answer shows the start it is read by: a
+  // range up to its first number, and enough to tell it from every other
+  // answer (the whole answer where it is the start of another).
+  int keptStartWidth() const;
+  // What the box needs beside its text room (frame, arrow).
+  int chromeWidth() const { return width() - textRoom(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

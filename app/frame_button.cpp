@@ -13,8 +13,11 @@ FrameButton::FrameButton(QWidget* parent) : FlatButton(parent) {
 }
 
 QSize FrameButton::sizeHint() const {
-  const int caption = fontMetrics().horizontalAdvance(text());
-  return {kMargin + kPictureSize + kGap + caption + kCaptionEnd,
+  // What paintEvent draws at the button's width: a caption set closer to fit
+  // needs only its closer width.
+  const int caption =
+      QFontMetrics(CaptionFont(width() - kCaptionLeft - kCaptionEnd)).horizontalAdvance(text());
+  return {kCaptionLeft + caption + kCaptionEnd,
           std::max(QToolButton::sizeHint().height(), kPictureSize + 2)};
 }
 
@@ -44,8 +47,7 @@ void FrameButton::paintEvent(QPaintEvent*) {
 
   const QRect pictureRect(kMargin, (height() - kPictureSize) / 2, kPictureSize, kPictureSize);
   picture.paint(&p, pictureRect, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
-  const int captionLeft = pictureRect.right() + 1 + kGap;
-  const QRect captionRect(captionLeft, 0, std::max(width() - captionLeft, 0), height());
+  const QRect captionRect(kCaptionLeft, 0, std::max(width() - kCaptionLeft, 0), height());
   p.setFont(CaptionFont(captionRect.width() - kCaptionEnd));
   p.drawItemText(captionRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, palette(),
                  isEnabled(), text(), QPalette::ButtonText);

@@ -15,10 +15,12 @@ class FrameButton : public FlatButton {
   static constexpr int kPictureSize = 32;
   static constexpr int kGap = 10;
   static constexpr int kCaptionEnd = 2;
+  static constexpr int kCaptionLeft = kMargin + kPictureSize + kGap;
 
   explicit FrameButton(QWidget* parent = nullptr);
 
-  // What paintEvent needs: margin, picture, gap and the caption, clear of
+  // What paintEvent needs at the button's width: margin, picture, gap and
+  // the caption (its letters set closer where that makes it fit), clear of
   // the 1-pixel border.
   QSize sizeHint() const override;
 

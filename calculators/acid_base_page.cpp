@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSpacerItem>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -262,7 +263,10 @@ void AcidBasePage::buildMainData(QWidget* parent) {
   g->addWidget(kos_edit_01, 0, 1);
   g->addWidget(kos_image_04, 0, 2);
   g->addWidget(kos_panel_04, 0, 3);
-  g->setColumnMinimumWidth(3, 84);
+  // The reference column is 84 pixels wide where there is room; it gives way
+  // down to its text where a font sets the page wider (Windows' Tahoma), so
+  // that the page fits beside the bar.
+  g->addItem(new QSpacerItem(84, 0, QSizePolicy::Preferred, QSizePolicy::Minimum), 1, 3);
   g->setColumnStretch(4, 1);
 
   struct Line {

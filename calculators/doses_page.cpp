@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <span>
 #include <utility>
 
@@ -130,10 +131,26 @@ QComboBox* makeList(QFrame* group, const char* name, std::span<const std::string
   return c;
 }
 
+// The stock's percentage beside the lyophilisate's heading: kPercentWidth
+// wide where there is room, and down to its widest text where a font sets
+// the headings wider (Windows' Tahoma Bold is wider than the synthetic bold
+// drawn elsewhere), so that the right column fits the window.
+class PercentResult : public tarvolin::CalcResult {
+ public:
+  using CalcResult::CalcResult;
+  QSize sizeHint() const override { return {kPercentWidth, kRowHeight}; }
+  QSize minimumSizeHint() const override {
+    const QMargins m = contentsMargins();
+    const int widest =
+        fontMetrics().horizontalAdvance(QStringLiteral("1000,00 %")) + m.left() + m.right();
+    return {std::min(widest, kPercentWidth), kRowHeight};
+  }
+};
+
 // Results may outgrow their panel with extreme inputs: the panel then cuts
 // the text instead of widening the page beyond the window.
-QLabel* makeResult(QFrame* group, const char* name) {
-  auto* l = new tarvolin::CalcResult(group);
+QLabel* makeResult(QFrame* group, const char* name, tarvolin::CalcResult* made = nullptr) {
+  QLabel* l = made ? made : new tarvolin::CalcResult(group);
   l->setObjectName(QString::fromLatin1(name));
   l->setFont(TahomaFont(13, true));
   l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -192,7 +209,7 @@ DosesPage::DosesPage(QWidget* parent) : QWidget(parent) {
   QHBoxLayout* heading =
       headingRow(calc_panel_07, g, "calc_image_02", "lab_tubes", calc_radio_02, 3);
   calc_image_02 = calc_panel_07->findChild<QLabel*>(QStringLiteral("calc_image_02"));
-  calc_panel_08 = makeResult(calc_panel_07, "calc_panel_08");
+  calc_panel_08 = makeResult(calc_panel_07, "calc_panel_08", new PercentResult(calc_panel_07));
   calc_label_05 = makeCaption(calc_panel_07, "calc_label_05", "Количество, mg");
   calc_edit_03 = makeField(calc_panel_07, "calc_edit_03", 10000, 0.1, 8);
   calc_panel_09 = makeResult(calc_panel_07, "calc_panel_09");
@@ -200,8 +217,8 @@ DosesPage::DosesPage(QWidget* parent) : QWidget(parent) {
   calc_edit_04 = makeField(calc_panel_07, "calc_edit_04", 1000, 1, 8);
   calc_panel_10 = makeResult(calc_panel_07, "calc_panel_10");
   // Beside the radio, so that the long heading does not widen the columns.
-  calc_panel_08->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  calc_panel_08->setFixedWidth(kPercentWidth);
+  calc_panel_08->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  calc_panel_08->setMinimumWidth(0);  // its minimumSizeHint
   heading->addWidget(calc_panel_08, 0, Qt::AlignVCenter);
   g->addWidget(calc_label_05, 1, 0);
   g->addWidget(calc_edit_03, 1, 1);

@@ -8,14 +8,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "accessibility.h"
 #include "eliding_combo_box.h"
 #include "flat_button.h"
 #include "grouped_combo_box.h"
 #include "main_keys.h"
-#include "pictures.h"
 #include "page_parts.h"
+#include "pictures.h"
 #include "record_menu.h"
 #include "scale_record.h"
 #include "skin_kinds.h"
@@ -77,6 +78,26 @@ ScalePage::ScalePage(const ScalePageSpec& spec, QWidget* parent)
     grid->addWidget(buildRow(spec.lists[i], spec.rows.at(i), columns > 1), row, col);
   }
   for (int c = 0; c < columns; ++c) grid->setColumnStretch(c, 1);
+  // The columns share the page equally unless a font (Windows' Tahoma) sets
+  // a narrow column's answers wider than its share leaves for the start they
+  // are read by; such a column then takes what it needs from the others.
+  if (columns > 1) {
+    std::vector<int> need(static_cast<size_t>(columns), 0);
+    for (int i = 0; i < grid->count(); ++i) {
+      QWidget* panel = grid->itemAt(i)->widget();
+      // A grouped list's headings are no answers.
+      auto* list = panel ? panel->findChild<ElidingComboBox*>() : nullptr;
+      if (!list || qobject_cast<GroupedComboBox*>(list)) continue;
+      int row = 0, col = 0, rowSpan = 0, colSpan = 0;
+      grid->getItemPosition(i, &row, &col, &rowSpan, &colSpan);
+      panel->ensurePolished();
+      list->ensurePolished();
+      const int others = panel->minimumSizeHint().width() - list->minimumSizeHint().width();
+      need[static_cast<size_t>(col)] = std::max(
+          need[static_cast<size_t>(col)], others + list->chromeWidth() + list->keptStartWidth());
+    }
+    for (int c = 0; c < columns; ++c) grid->setColumnMinimumWidth(c, need[static_cast<size_t>(c)]);
+  }
   outer->addLayout(grid);
 
   // Result panel: the bar chart and the bold result labels.

@@ -49,6 +49,35 @@ TEST(ElidingComboBoxTest, AnIndentedAnswerHasLessRoom) {
   EXPECT_EQ(flat - box->textRoom(), GroupedItemDelegate::kIndentStep);
 }
 
+// Sized to the room it asks for, the box keeps each answer's range whole and
+// tells answers apart that differ only late; one pixel less cuts one of them.
+TEST(ElidingComboBoxTest, KeptStartWidthKeepsRangesAndTellsAnswersApart) {
+  ElidingComboBox box;
+  const QStringList answers = {QStringLiteral("нет оценки"),
+                               QStringLiteral("правильно отвечает на 2 вопроса"),
+                               QStringLiteral("правильно отвечает на 1 вопрос"),
+                               QStringLiteral("более или равно 200 мм рт. ст.")};
+  box.addItems(answers);
+  box.resize(300, 24);
+  const int room = box.keptStartWidth();
+  box.resize(room + box.chromeWidth(), 24);
+  ASSERT_EQ(box.textRoom(), room);
+  const QStringList starts = {answers[0], QStringLiteral("правильно отвечает на 2"),
+                              QStringLiteral("правильно отвечает на 1"),
+                              QStringLiteral("более или равно 200")};
+  for (int i = 0; i < answers.size(); ++i) {
+    box.setCurrentIndex(i);
+    EXPECT_TRUE(box.shownText().startsWith(starts[i])) << box.shownText().toStdString();
+  }
+  box.resize(box.width() - 1, 24);
+  bool cut = false;
+  for (int i = 0; i < answers.size(); ++i) {
+    box.setCurrentIndex(i);
+    cut = cut || !box.shownText().startsWith(starts[i]);
+  }
+  EXPECT_TRUE(cut);
+}
+
 TEST(ElidingComboBoxTest, OpenListShowsTheWidestAnswerWhole) {
   const auto box = makeBox<ElidingComboBox>(80);
   box->show();
