@@ -95,21 +95,25 @@ windows-msi: windows-deps $(WINDOWS_BUILD)/build.ninja
 
 # Every test of the Windows build under Wine (the GUI tests on a private Xvfb
 # where they need real windows; both Wine prefixes made first, outside any
-# test's time limit), then the MSI and the zip installed and run as
-# an IT department would (tools/windows-install-test.sh).
+# test's time limit), every page and window's screenshot with nothing cut in
+# it, then the MSI and the zip installed and run as an IT department would
+# (tools/windows-install-test.sh).
 test-windows: windows-deps $(WINDOWS_BUILD)/build.ninja
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target all windows_zip windows_msi
 	sh tools/with-xvfb.sh sh -c 'cd $(WINDOWS_BUILD) && export TARVOLIN_WINE_DISPLAY=$$DISPLAY && \
 	  sh wine-run.sh cmd /c exit && TARVOLIN_WINE_DECIMAL=. sh wine-run.sh cmd /c exit && \
 	  ctest --output-on-failure -j $(JOBS)'
+	$(WINDOWS_SCREENSHOTS)
 	sh tools/with-xvfb.sh sh tools/windows-install-test.sh $(WINDOWS_BUILD)
 
-# Every page and window on Windows (the windows platform under Xvfb and Wine).
+# Every page and window on Windows (the windows platform under Xvfb and Wine),
+# each checked for cut text: the tool fails if any is cut.
+WINDOWS_SCREENSHOTS = sh tools/with-xvfb.sh sh -c 'QT_QPA_PLATFORM=windows \
+  TARVOLIN_WINE_DISPLAY=$$DISPLAY sh $(WINDOWS_BUILD)/wine-run.sh \
+  $(WINDOWS_BUILD)/tools/tarvolin_screenshots.exe Z:$(abspath $(WINDOWS_BUILD))/screenshots'
 screenshots-windows: windows-deps $(WINDOWS_BUILD)/build.ninja
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target tarvolin_screenshots
-	sh tools/with-xvfb.sh sh -c 'QT_QPA_PLATFORM=windows TARVOLIN_WINE_DISPLAY=$$DISPLAY \
-	  sh $(WINDOWS_BUILD)/wine-run.sh $(WINDOWS_BUILD)/tools/tarvolin_screenshots.exe \
-	  Z:$(abspath $(WINDOWS_BUILD))/screenshots'
+	$(WINDOWS_SCREENSHOTS)
 
 .PHONY: windows windows-deps windows-msi screenshots-windows bench-startup-windows
 .PHONY: test-windows clean-windows

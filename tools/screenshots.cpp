@@ -1,5 +1,6 @@
 // Renders the start page, every tool page and the other windows to PNG files,
-// on whatever platform Qt runs (offscreen in `make screenshots`).
+// on whatever platform Qt runs (offscreen in `make screenshots`), and checks
+// each picture's window for cut text: the tool fails if any text is cut.
 #include <QComboBox>
 #include <QCursor>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include "frame_bar.h"
 #include "number_format.h"
 #include "start_up.h"
+#include "text_fit.h"
 #include "unit_about.h"
 #include "unit_apacheII_correct.h"
 #include "unit_main.h"
@@ -26,13 +28,20 @@ void settle() {
   for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
 }
 
+bool failed = false;
+
 void save(QWidget* w, const QDir& dir, const QString& name) {
   settle();
   const QString path = dir.filePath(name + QStringLiteral(".png"));
-  if (!w->grab().save(path))
+  if (!w->grab().save(path)) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-  else
-    std::printf("%s\n", qPrintable(path));
+    failed = true;
+    return;
+  }
+  tarvolin::TextFit fit;
+  fit.check(w);
+  std::printf("%s: %s", qPrintable(path), qPrintable(fit.report()));
+  if (!fit.faults().isEmpty()) failed = true;
 }
 
 void openGroup(int group) {
@@ -116,5 +125,5 @@ int main(int argc, char** argv) {
   frm_apacheII_correct->hide();
 
   DestroyApplicationWindows();
-  return 0;
+  return failed ? 1 : 0;
 }

@@ -4,7 +4,9 @@
 # installed silently, its files, shortcut and installed-programs entry
 # checked, the installed program started to its first painted frame and its
 # window checked in a screenshot (client size 1015 x 509, the start page's
-# heading colour), then uninstalled silently, leaving no file and no key.
+# heading colour) and by the program's own check of that frame's widgets
+# (--check-text-fit: no text cut), then uninstalled silently, leaving no file
+# and no key.
 # Then the zip, unpacked into a folder whose path has Cyrillic letters and
 # spaces, started and checked the same way.
 #   windows-install-test.sh BUILD_DIR
@@ -31,9 +33,12 @@ cd "$out"
 cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 c="$WINEPREFIX/drive_c"
 
-# The program's window: found by its title, checked in a screenshot.
+# The program's window: found by its title, checked in a screenshot and by
+# the report of its first frame that the program writes to the file $2 (a
+# Unix path).
 check_window() {
   what=$1
+  report=$2
   i=0
   while :; do
     line=$(xwininfo -root -tree 2>/dev/null | grep '"Tarvolin": ("tarvolin.exe"' | head -1 || true)
@@ -60,6 +65,14 @@ check_window() {
     sleep 0.1
   done
   step "$what: window 1015x509, heading #3B5A82 ($out/$what.png)"
+  i=0
+  until [ -f "$report" ]; do
+    i=$((i + 1))
+    [ $i -lt 300 ] || fail "$what: no report of the first frame's text in $report"
+    sleep 0.1
+  done
+  [ "$(head -1 "$report")" = "0 cut" ] || fail "$what: text cut in the first frame: $(cat "$report")"
+  step "$what: no text cut in the first frame ($report)"
   /usr/lib/wine/wineserver -k || true
   sleep 0.5
 }
@@ -86,8 +99,9 @@ msiinfo export "$msi" Property | grep -q '^ARPPRODUCTICON.tarvolin.ico' || fail 
 msiinfo export "$msi" Icon | grep -q '^tarvolin.ico' || fail "no icon in the MSI"
 step "installed: files, shortcut $lnk, entry with publisher, version and icon"
 
-"$wine" "C:\\Program Files\\Tarvolin\\tarvolin.exe" >/dev/null 2>&1 &
-check_window installed
+"$wine" "C:\\Program Files\\Tarvolin\\tarvolin.exe" "--check-text-fit=Z:$out/installed-text.txt" \
+  >/dev/null 2>&1 &
+check_window installed "$out/installed-text.txt"
 
 step "uninstalling silently"
 "$wine" msiexec /x "Z:$msi" /qn >/dev/null 2>&1 || fail "msiexec /x returned $?"
@@ -104,7 +118,9 @@ portable="$c/Программы для врачей/Tarvolin портативн�
 mkdir -p "$portable"
 (cd "$portable" && unzip -q "$zip")
 step "the zip in \"$portable\""
-"$wine" "$portable/tarvolin-$version/tarvolin.exe" >/dev/null 2>&1 &
-check_window portable
+# Its report goes beside it, into the Cyrillic path.
+"$wine" "$portable/tarvolin-$version/tarvolin.exe" \
+  "--check-text-fit=C:\\Программы для врачей\\Tarvolin портативный\\текст.txt" >/dev/null 2>&1 &
+check_window portable "$portable/текст.txt"
 rm -rf "$portable"
 step "passed"

@@ -19,6 +19,7 @@
 #include "eliding_combo_box.h"
 #include "grouped_combo_box.h"
 #include "main_window_fixture.h"
+#include "text_fit.h"
 #include "theme.h"
 #include "unit_about.h"
 #include "unit_apacheII_correct.h"
@@ -26,41 +27,10 @@
 
 namespace {
 
-// "frm_main/pages_apacheII/apacheII_panel_05/apacheII_label_04": the named
-// ancestors of a widget, so a failure says where to look.
-QString pathOf(const QWidget* w) {
-  QStringList names;
-  for (const QWidget* p = w; p; p = p->parentWidget()) {
-    if (!p->objectName().isEmpty() && !p->objectName().startsWith(QLatin1String("qt_")))
-      names.prepend(p->objectName());
-    if (p->isWindow()) break;
-  }
-  return names.join(QLatin1Char('/')) + QStringLiteral(" (%1)").arg(w->metaObject()->className());
-}
-
-QString sizeText(const QSize& s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); }
-
-// Inside a scroll area's viewport a child may be larger than its parent: it
-// scrolls.
-bool scrolls(const QWidget* w) {
-  for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
-    if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()))
-      if (area->viewport() == p) return true;
-  }
-  return false;
-}
-
-class FitChecker {
+// The page walks of the fit test: every list item in turn, the widest
+// numbers, every open list.
+class FitChecker : public tarvolin::TextFit {
  public:
-  QStringList faults;
-
-  // Every visible widget of `root` and below.
-  void check(QWidget* root) {
-    checkOne(root);
-    for (QWidget* w : root->findChildren<QWidget*>())
-      if (w->isVisible()) checkOne(w);
-  }
-
   // Sets every numeric field under `root` to its minimum, then to its
   // maximum, checking that each field shows its widest numbers whole. (The
   // doses page's results may outgrow their panels at such extremes rather
@@ -107,8 +77,8 @@ class FitChecker {
         const QString shown = eliding->shownText();
         const auto other = shownAnswers.constFind(shown);
         if (other != shownAnswers.constEnd() && *other != c->currentText())
-          fault(c, c->currentText(),
-                QStringLiteral("shows \"%1\", as for \"%2\"").arg(shown, *other));
+          addFault(c, c->currentText(),
+                   QStringLiteral("shows \"%1\", as for \"%2\"").arg(shown, *other));
         shownAnswers.insert(shown, c->currentText());
       }
       checkPopup(c);
@@ -117,114 +87,6 @@ class FitChecker {
     if (last)
       for (QComboBox* c : lists)
         if (c->isVisible() && c->isEnabled()) c->setCurrentIndex(0);
-  }
-
-  void fault(const QWidget* w, const QString& text, const QString& how) {
-    const QString line = QStringLiteral("%1 \"%2\": %3").arg(pathOf(w), text, how);
-    if (!faults.contains(line)) faults << line;
-  }
-
-  void checkOne(QWidget* w) {
-    checkInsideParent(w);
-    checkLayout(w);
-    if (auto* l = qobject_cast<QLabel*>(w)) return checkLabel(l);
-    if (auto* c = qobject_cast<tarvolin::ElidingComboBox*>(w)) return checkElidingList(c);
-    if (auto* c = qobject_cast<QComboBox*>(w)) return checkList(c);
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) return checkButton(b);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return checkEdit(e);
-  }
-
-  // A field shows its number whole (QLineEdit keeps 2 pixels free at each
-  // side of its text).
-  void checkEdit(QLineEdit* e) {
-    const QMargins m = e->textMargins();
-    const int room = e->contentsRect().width() - m.left() - m.right() - 4;
-    const int need = e->fontMetrics().horizontalAdvance(e->text());
-    if (need > room)
-      fault(e->parentWidget() && qobject_cast<QAbstractSpinBox*>(e->parentWidget())
-                ? e->parentWidget()
-                : e,
-            e->text(), QStringLiteral("needs %1 px, the field has %2").arg(need).arg(room));
-  }
-
-  void checkInsideParent(QWidget* w) {
-    QWidget* p = w->parentWidget();
-    if (!p || w->isWindow() || scrolls(w)) return;
-    if (!p->rect().contains(w->geometry()))
-      fault(w, w->property("text").toString(),
-            QStringLiteral("stands at %1,%2 %3 outside its parent %4 of %5")
-                .arg(w->x())
-                .arg(w->y())
-                .arg(sizeText(w->size()), pathOf(p), sizeText(p->size())));
-  }
-
-  // A layout that needs more than its widget has squeezes its children below
-  // their minimum.
-  void checkLayout(QWidget* w) {
-    if (!w->layout() || scrolls(w)) return;
-    const QSize need = w->layout()->minimumSize();
-    if (need.width() > w->width() || need.height() > w->height())
-      fault(w, QString(),
-            QStringLiteral("its layout needs %1, it has %2")
-                .arg(sizeText(need), sizeText(w->size())));
-  }
-
-  void checkLabel(QLabel* l) {
-    const QString text = l->text();
-    if (text.isEmpty() || l->textFormat() == Qt::RichText) return;
-    const int m = l->margin();
-    const QRect room = l->contentsRect().adjusted(m, m, -m, -m);
-    if (l->wordWrap()) {
-      const int need = l->heightForWidth(l->width());
-      if (need > l->height())
-        fault(l, text,
-              QStringLiteral("wraps to %1 px of height, has %2").arg(need).arg(l->height()));
-      return;
-    }
-    const QSize need = l->fontMetrics().size(0, text);
-    if (need.width() > room.width() || need.height() > room.height())
-      fault(l, text, QStringLiteral("needs %1, has %2").arg(sizeText(need), sizeText(room.size())));
-  }
-
-  void checkButton(QAbstractButton* b) {
-    if (b->text().isEmpty()) return;
-    const QSize need = b->sizeHint();
-    if (need.width() > b->width() || need.height() > b->height())
-      fault(b, b->text(),
-            QStringLiteral("needs %1, has %2").arg(sizeText(need), sizeText(b->size())));
-  }
-
-  // A scale list writes what does not fit with an ellipsis at the end.
-  void checkElidingList(tarvolin::ElidingComboBox* c) {
-    const QString shown = c->shownText();
-    const QString full = c->currentText();
-    if (c->fontMetrics().horizontalAdvance(shown) > c->textRoom())
-      fault(c, shown, QStringLiteral("is wider than the box's %1 px").arg(c->textRoom()));
-    if (shown == full) return;
-    const QString start = shown.chopped(1);
-    if (!shown.endsWith(QChar(0x2026)) || start.isEmpty() || !full.startsWith(start))
-      fault(c, full, QStringLiteral("shows \"%1\", not its start and an ellipsis").arg(shown));
-    // A range is what the physician checks: an answer that is a range
-    // ("более или равно 160 мм рт. ст.", "от 3,5 до 5,4 ммоль/л") keeps its
-    // first number whole.
-    static const QRegularExpression range(
-        QStringLiteral("^(?:(?:более|менее)(?: или рав(?:ен|на|но|ны))?|от)? ?\\d+(?:[ ,.]\\d+)*"));
-    const QRegularExpressionMatch m = range.match(full);
-    if (m.hasMatch() && m.capturedLength() > start.size())
-      fault(c, full, QStringLiteral("shows \"%1\", which cuts its range").arg(shown));
-  }
-
-  // Any other list shows its selected text whole.
-  void checkList(QComboBox* c) {
-    QStyleOptionComboBox opt;
-    opt.initFrom(c);
-    opt.editable = c->isEditable();
-    const QRect field =
-        c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
-    const int need = c->fontMetrics().horizontalAdvance(c->currentText());
-    if (need > field.width())
-      fault(c, c->currentText(),
-            QStringLiteral("needs %1 px, the box has %2").arg(need).arg(field.width()));
   }
 
   // The open list shows every item whole: its text, indent and icon within
@@ -242,17 +104,14 @@ class FitChecker {
       if (!c->itemIcon(i).isNull()) need += c->iconSize().width() + 4;
       const int room = view->visualRect(index).width();
       if (need > room)
-        fault(c, c->itemText(i),
-              QStringLiteral("needs %1 px in the open list, which has %2").arg(need).arg(room));
+        addFault(c, c->itemText(i),
+                 QStringLiteral("needs %1 px in the open list, which has %2").arg(need).arg(room));
     }
     c->hidePopup();
   }
 };
 
-QString report(const FitChecker& fit) {
-  return QStringLiteral("\n%1 cut:\n  ").arg(fit.faults.size()) +
-         fit.faults.join(QStringLiteral("\n  "));
-}
+std::string report(const FitChecker& fit) { return "\n" + fit.report().toStdString(); }
 
 class FitTest : public MainWindowTest {
  protected:
@@ -278,7 +137,7 @@ TEST_F(FitTest, StartPageAndNavigationBarShowEveryTextWhole) {
     clickTitle(group);
     fit.check(frm_main);
   }
-  EXPECT_TRUE(fit.faults.isEmpty()) << report(fit).toStdString();
+  EXPECT_TRUE(fit.faults().isEmpty()) << report(fit);
   EXPECT_EQ(frm_main->size(), QSize(1015, 509));
 }
 
@@ -313,7 +172,7 @@ TEST_F(FitTest, EveryToolPageShowsEveryTextWholeForEveryListItem) {
       fit.checkWidestNumbers(page);
     }
   }
-  EXPECT_TRUE(fit.faults.isEmpty()) << report(fit).toStdString();
+  EXPECT_TRUE(fit.faults().isEmpty()) << report(fit);
   // The pages fit the window: it keeps its size.
   EXPECT_EQ(frm_main->size(), QSize(1015, 509));
 }
@@ -328,7 +187,7 @@ TEST_F(FitTest, MiniCalculatorsShowEveryTextWholeForEveryListItem) {
   for (QToolButton* b : frm_main->frame_bar->findChildren<QToolButton*>())
     if (b->text() == QStringLiteral("Считать")) QTest::mouseClick(b, Qt::LeftButton);
   fit.check(frm_main->frame_bar);
-  EXPECT_TRUE(fit.faults.isEmpty()) << report(fit).toStdString();
+  EXPECT_TRUE(fit.faults().isEmpty()) << report(fit);
 }
 
 TEST_F(FitTest, AboutWindowShowsTheBibliographyWithItsScrollBar) {
@@ -336,7 +195,7 @@ TEST_F(FitTest, AboutWindowShowsTheBibliographyWithItsScrollBar) {
   ASSERT_TRUE(WaitUntil([] { return frm_about->isVisible(); }));
   FitChecker fit;
   fit.check(frm_about);
-  EXPECT_TRUE(fit.faults.isEmpty()) << report(fit).toStdString();
+  EXPECT_TRUE(fit.faults().isEmpty()) << report(fit);
   // Nine books do not fit the box: its scroll bar shows that the list goes on.
   QScrollBar* scroll = frm_about->rich_edit->verticalScrollBar();
   EXPECT_TRUE(scroll->isVisible());
@@ -353,7 +212,7 @@ TEST_F(FitTest, ViewerShowsEveryTextWhole) {
   ASSERT_TRUE(WaitUntil([] { return frm_rules->isVisible(); }));
   FitChecker fit;
   fit.check(frm_rules);
-  EXPECT_TRUE(fit.faults.isEmpty()) << report(fit).toStdString();
+  EXPECT_TRUE(fit.faults().isEmpty()) << report(fit);
   frm_rules->hide();
 }
 
@@ -363,7 +222,7 @@ TEST_F(FitTest, CorrectionTreeLetsEveryNodeBeReadWhole) {
   QTest::mouseClick(frm_apacheII_correct->sSpeedButton1, Qt::LeftButton);  // "Развернуть"
   FitChecker fit;
   fit.check(frm_apacheII_correct);
-  EXPECT_TRUE(fit.faults.isEmpty()) << report(fit).toStdString();
+  EXPECT_TRUE(fit.faults().isEmpty()) << report(fit);
 
   QTreeWidget* tree = frm_apacheII_correct->sTreeView1;
   const int column = tree->header()->sectionSize(0);
