@@ -8,7 +8,9 @@ set(tarvolin_windowed_suites
 # Tests of an X server's keyboard layouts (xdotool, setxkbmap) and of a
 # private CUPS daemon: Linux's own clients, with nothing to drive on Windows.
 set(tarvolin_linux_only "RussianLayoutKeysTest.*:RussianLayoutTest.*:CupsPrintTest.*")
-set(tarvolin_number_suites TypedNumbersTest SpinEditsTest EntryLimitsTest)
+# The pages' typed numbers with the separator the settings give (the spin
+# field's own tests set theirs, both ways, in every run).
+set(tarvolin_number_suites TypedNumbersTest EntryLimitsTest)
 list(TRANSFORM tarvolin_windowed_suites APPEND ".*" OUTPUT_VARIABLE tarvolin_windowed)
 list(TRANSFORM tarvolin_number_suites APPEND ".*" OUTPUT_VARIABLE tarvolin_numbers)
 string(JOIN ":" tarvolin_windowed ${tarvolin_windowed})
@@ -26,7 +28,11 @@ gtest_discover_tests(gui_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 300 NO_
   TEST_LIST gui_tests_point
   TEST_PREFIX "Point."
   TEST_FILTER "${tarvolin_numbers}"
-  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TARVOLIN_WINE_DECIMAL=." TIMEOUT 300)
+  # One variable per property: the discovery passes the properties on as a
+  # list, so "A=1;B=2" would split into property names of their own (and the
+  # run would be the comma's again).
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    ENVIRONMENT_MODIFICATION "TARVOLIN_WINE_DECIMAL=set:." TIMEOUT 300)
 
 # One window at a time has the display's focus: the tests on the windows
 # platform take turns (RESOURCE_LOCK). The tests read Qt's Russian texts

@@ -22,11 +22,12 @@ PACKAGES="$PACKAGES file lintian desktop-file-utils appstream strace dbus-daemon
 # screenshots-windows): the MinGW-w64 cross compiler, Wine, GoogleTest's
 # sources, Qt's host tools (the cross build of Qt uses them), Qt's Russian
 # texts, wixl for the MSI, zip, Xvfb and the X tools that find and capture
-# the program's windows, and dpkg-dev to unpack Qt's source package.
+# the program's windows, dpkg-dev to unpack Qt's source package, and the
+# locales' sources for Wine's Russian user (tools/wine-locale.sh).
 if [ "${1:-}" = windows ]; then
   PACKAGES="cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 googletest \
 qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev \
-wixl msitools zip unzip dpkg-dev xvfb xauth x11-utils x11-apps xdotool imagemagick python3 fonts-wine"
+wixl msitools zip unzip dpkg-dev xvfb xauth x11-utils x11-apps xdotool imagemagick python3 fonts-wine locales"
 fi
 # make cups-print-check: a CUPS daemon of its own and the cups-pdf printer.
 if [ "${1:-}" = cups ]; then

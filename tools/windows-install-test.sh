@@ -16,10 +16,11 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 msi="$build/tarvolin-$version-x64.msi"
 zip="$build/tarvolin-$version-windows-x64.zip"
 export WINEPREFIX="$build/wine/install-prefix"
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=ru_RU.UTF-8
-# File names reach Wine as UTF-8 (the Russian locale may not be generated).
-export LC_CTYPE=C.UTF-8
-unset LC_ALL WINEPATH
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset WINEPATH
+# A Russian user (file names with Cyrillic letters reach Unix as UTF-8).
+wine_locale_dir="$build/wine/locale"
+. "$(dirname "$0")/wine-locale.sh"
 wine=/usr/lib/wine/wine64
 out="$build/install-test"
 fail() { echo "windows-install-test: FAIL: $*" >&2; /usr/lib/wine/wineserver -k || true; exit 1; }

@@ -6,6 +6,7 @@
 
 #include "button_edit.h"
 #include "main_window_fixture.h"
+#include "separator_scope.h"
 #include "text_entry.h"
 
 namespace {
@@ -25,7 +26,7 @@ const EntryWay kWays[] = {
 struct EntryCase {
   bool emptied;  // erased by the user first; else the program's text, all selected
   QString entered;
-  const char* shown;
+  QString shown;
 };
 
 class EntryLimitsTest : public MainWindowTest {
@@ -51,7 +52,7 @@ class EntryLimitsTest : public MainWindowTest {
         edit->selectAll();
         if (c.emptied) QTest::keyClick(field, Qt::Key_Backspace);
         way.enter(field, c.entered);
-        EXPECT_EQ(edit->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(edit->text(), c.shown);
       }
     }
   }
@@ -75,10 +76,13 @@ TEST_F(EntryLimitsTest, CorrectionInputTakesAtMostFiveCharactersAnyWay) {
 
 TEST_F(EntryLimitsTest, BodyMassTakesAtMostThreeCharactersAndOnlyANumberAnyWay) {
   const std::vector<EntryCase> cases = {
-      {false, "9999", "0,00"},  // the program's longer text does not widen the limit
-      {true, "9999", ""},      {true, "75", "75"},
-      {true, "7.5", "7,5"},  // a point is the decimal separator, as typed
-      {true, "7a", ""},        {true, "1,2,", ""},
+      {false, "9999", Local("0,00")},  // the program's longer text does not widen the limit
+      {true, "9999", ""},
+      {true, "75", "75"},
+      // the other separator is the program's, as typed
+      {true, OtherSeparator("7,5"), Local("7,5")},
+      {true, "7a", ""},
+      {true, "1,2,", ""},
   };
   check(
       [this]() -> QWidget* {
@@ -222,15 +226,15 @@ TEST_F(EntryLimitsTest, SpinFieldTypingStaysWithinItsLimitAfterTheProgramText) {
   ASSERT_NE(field, nullptr);
   field->setFocus();
   QLineEdit* edit = text_entry::lineEditOf(field);
-  ASSERT_EQ(edit->text(), "0,00");
+  ASSERT_EQ(edit->text(), Local("0,00"));
   edit->selectAll();
-  QTest::keyClicks(field, QStringLiteral("0,00"));
-  EXPECT_EQ(edit->text(), "0,0");
+  QTest::keyClicks(field, Local("0,00"));
+  EXPECT_EQ(edit->text(), Local("0,0"));
   QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
   QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
   QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
   QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(edit->text(), "0,00");  // undo goes back to the program's text
+  EXPECT_EQ(edit->text(), Local("0,00"));  // undo goes back to the program's text
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "main_window_fixture.h"
 #include "separator_scope.h"
+#include "system_locale.h"
 
 namespace {
 
@@ -50,19 +51,22 @@ class TypedNumbersTest : public MainWindowTest {
   }
 };
 
-TEST_F(TypedNumbersTest, PointTypedIntoThePhFieldIsTheCommaSeparator) {
+// Typed with the other separator, a number is the program's: a point in the
+// comma's program (or a comma in the point's, in the run whose settings say
+// ".").
+TEST_F(TypedNumbersTest, OtherSeparatorTypedIntoThePhFieldIsTheSeparator) {
   openCalculator("sSpeedButton1");
   type("kos_edit_02", "140");
   type("kos_edit_03", "104");
   type("kos_edit_04", "40");
-  type("kos_edit_01", "7.35");
-  EXPECT_EQ(text("kos_edit_01"), "7,35");
+  type("kos_edit_01", OtherSeparator("7,35"));
+  EXPECT_EQ(text("kos_edit_01"), Local("7,35"));
   leaveTo("kos_edit_02");
-  EXPECT_EQ(text("kos_edit_01"), "7,35");  // not 735, limited to 8,00
-  const QStringList withPoint = shown();
-  type("kos_edit_01", "7,35");
+  EXPECT_EQ(text("kos_edit_01"), Local("7,35"));  // not 735, limited to 8,00
+  const QStringList withOther = shown();
+  type("kos_edit_01", Local("7,35"));
   leaveTo("kos_edit_02");
-  EXPECT_EQ(shown(), withPoint);
+  EXPECT_EQ(shown(), withOther);
 }
 
 TEST_F(TypedNumbersTest, CommaTypedWithThePointSeparatorIsThePoint) {
@@ -89,12 +93,12 @@ TEST_F(TypedNumbersTest, PhSteppedTo745ComputesAsTyped745) {
   type("kos_edit_02", "140");
   type("kos_edit_03", "104");
   type("kos_edit_04", "40");
-  ASSERT_EQ(text("kos_edit_01"), "6,00");
+  ASSERT_EQ(text("kos_edit_01"), Local("6,00"));
   stepUp("kos_edit_01", 145);
-  EXPECT_EQ(text("kos_edit_01"), "7,45");
+  EXPECT_EQ(text("kos_edit_01"), Local("7,45"));
   EXPECT_EQ(text("kos_panel_res"), "Метаболический алкалоз");
   const QStringList stepped = shown();
-  type("kos_edit_01", "7,45");
+  type("kos_edit_01", Local("7,45"));
   EXPECT_EQ(shown(), stepped);
 }
 
@@ -104,11 +108,26 @@ TEST_F(TypedNumbersTest, ConcentrationSteppedTo048ComputesAsTyped048) {
   type("calc_edit_06", "70");
   type("calc_edit_07", "5");  // mkg/kg/min
   stepUp("calc_edit_01", 48);
-  EXPECT_EQ(text("calc_edit_01"), "0,48");
-  EXPECT_EQ(text("calc_panel_18"), "4,38 ml/h");
+  EXPECT_EQ(text("calc_edit_01"), Local("0,48"));
+  EXPECT_EQ(text("calc_panel_18"), Local("4,38 ml/h"));
   const QStringList stepped = shown();
-  type("calc_edit_01", "0,48");
+  type("calc_edit_01", Local("0,48"));
   EXPECT_EQ(shown(), stepped);
+}
+
+// The program computes with the separator of the user's settings: the C
+// locale here gives the Russian comma; on Windows the regional settings give
+// theirs, "," for a Russian user, or the one the run sets
+// (TARVOLIN_WINE_DECIMAL, the second run under Wine), so that run proves it
+// ran with the point.
+TEST_F(TypedNumbersTest, TheSeparatorIsTheUsersSetting) {
+#ifdef _WIN32
+  const QString expected = qEnvironmentVariable("TARVOLIN_WINE_DECIMAL", QStringLiteral(","));
+#else
+  const QString expected = QStringLiteral(",");
+#endif
+  EXPECT_EQ(tarvolin::SystemDecimalSeparator(), expected);
+  EXPECT_EQ(QString::fromStdString(tarvolin::DecimalSeparator()), expected);
 }
 
 }  // namespace
