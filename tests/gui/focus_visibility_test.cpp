@@ -135,17 +135,14 @@ TEST_F(FocusVisibilityTest, EveryKindOfControlOfTheMainWindowShowsItsFocus) {
   checkRing("gcs_cmb_01", title0);
   checkRing("gsc_btn_rules", title0);
 
-  tabTo("btn_apache2");
-  key(Qt::Key_Return);
+  pressByKeyboard("btn_apache2");
   checkRing("apacheII_cmb_15", title0);
 
   openGroupByKeyboard(1);
-  tabTo("sSpeedButton2");
-  key(Qt::Key_Return);
+  pressByKeyboard("sSpeedButton2");
   checkRing("calc_edit_01", title0);
   checkRing("calc_radio_01", title0);
-  tabTo("sSpeedButton1");
-  key(Qt::Key_Return);
+  pressByKeyboard("sSpeedButton1");
   checkRing("kos_radio_03", title0);
   checkRing("kos_cmb_01", title0);
 
@@ -156,8 +153,7 @@ TEST_F(FocusVisibilityTest, EveryKindOfControlOfTheMainWindowShowsItsFocus) {
 
 TEST_F(FocusVisibilityTest, TheOtherWindowsShowTheirFocus) {
   openGroupByKeyboard(0);
-  tabTo("btn_apache2");
-  key(Qt::Key_Return);
+  pressByKeyboard("btn_apache2");
   tabTo("apacheII_cmb_15");
   key(Qt::Key_F4);
   ASSERT_TRUE(QTest::qWaitForWindowActive(frm_apacheII_correct));
@@ -166,8 +162,7 @@ TEST_F(FocusVisibilityTest, TheOtherWindowsShowTheirFocus) {
   key(Qt::Key_Return);
   activate(frm_main);
 
-  tabTo("apacheII_btn_rules");
-  key(Qt::Key_Return);
+  pressByKeyboard("apacheII_btn_rules");
   ASSERT_TRUE(QTest::qWaitForWindowActive(frm_rules));
   checkRing("btn_close", frm_rules->rich_edit);
   checkRing("rich_edit", frm_rules->btn_close);
@@ -180,14 +175,8 @@ TEST_F(FocusVisibilityTest, TheOtherWindowsShowTheirFocus) {
   checkRing("find_next", frm_rules->btn_close);
   key(Qt::Key_Escape);  // the bar
   key(Qt::Key_Escape);
-  activate(frm_main);
 
-  tabTo("apacheII_btn_close");
-  key(Qt::Key_Return);
-  ASSERT_TRUE(WaitUntil([&] { return atRest() && frm_main->PageIndex() == 0; }));
-  tabTo("main_about");
-  key(Qt::Key_Return);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(frm_about));
+  openAboutByKeyboard("apacheII_btn_close");
   checkRing("kos_btn_close", frm_about->rich_edit);
   checkRing("rich_edit", frm_about->kos_btn_close);
   key(Qt::Key_Escape);
@@ -224,21 +213,10 @@ TEST_F(FocusVisibilityTest, TheRingAndTheFrameLieOutsideTheText) {
     img = view->grab().toImage();
     for (int y : {0, 1, bottom - 1, bottom}) EXPECT_EQ(img.pixelColor(x, y), ring) << y;
   };
-  openGroupByKeyboard(0);
-  tabTo("btn_apache2");
-  key(Qt::Key_Return);
-  tabTo("apacheII_btn_rules");
-  key(Qt::Key_Return);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(frm_rules));
+  openViewerByKeyboard("btn_apache2", "apacheII_btn_rules");
   check(frm_rules->rich_edit, frm_rules->btn_close);
   key(Qt::Key_Escape);
-  activate(frm_main);
-  tabTo("apacheII_btn_close");
-  key(Qt::Key_Return);
-  ASSERT_TRUE(WaitUntil([&] { return atRest() && frm_main->PageIndex() == 0; }));
-  tabTo("main_about");
-  key(Qt::Key_Return);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(frm_about));
+  openAboutByKeyboard("apacheII_btn_close");
   check(frm_about->rich_edit, frm_about->kos_btn_close);
   key(Qt::Key_Escape);
 }

@@ -5,6 +5,8 @@
 #include <QAbstractSpinBox>
 
 #include "main_window_fixture.h"
+#include "unit_about.h"
+#include "unit_rules.h"
 
 // The control a user sees focused (a field, not the line edit inside it).
 inline QWidget* focusedControl() {
@@ -61,5 +63,30 @@ class KeyboardTest : public MainWindowTest {
     key(Qt::Key_Space);
     ASSERT_TRUE(WaitUntil([&] { return atRest(); }));
     ASSERT_EQ(bar()->state(group), tarvolin::FrameBar::GroupState::Open);
+  }
+
+  // Tab to a button and press it with Return.
+  void pressByKeyboard(const char* name) {
+    tabTo(name);
+    key(Qt::Key_Return);
+  }
+
+  // A scale page's "Сведения..." pressed from the start page: its group,
+  // its page, the button; the viewer comes up active.
+  void openViewerByKeyboard(const char* pageButton, const char* rulesButton) {
+    openGroupByKeyboard(0);
+    pressByKeyboard(pageButton);
+    pressByKeyboard(rulesButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm_rules));
+  }
+
+  // Back in the main window, the page closed by its "Закрыть", then
+  // "О программе..." on the start page; the window comes up active.
+  void openAboutByKeyboard(const char* closeButton) {
+    activate(frm_main);
+    pressByKeyboard(closeButton);
+    ASSERT_TRUE(WaitUntil([&] { return atRest() && frm_main->PageIndex() == 0; }));
+    pressByKeyboard("main_about");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm_about));
   }
 };

@@ -203,8 +203,7 @@ TEST_F(KeyboardWalkTest, SpaceOnADosesModeRadioSwitchesItsGroup) {
 TEST_F(KeyboardWalkTest, CorrectionDialogOpensFromItsInputAndPicksByEnter) {
   MouseWatch mouse;
   openGroupByKeyboard(0);
-  tabTo("btn_apache2");
-  key(Qt::Key_Return);
+  pressByKeyboard("btn_apache2");
   ASSERT_EQ(frm_main->PageIndex(), 6);
   auto* edit = find<tarvolin::ButtonEdit>("apacheII_cmb_15");
 
@@ -230,8 +229,7 @@ TEST_F(KeyboardWalkTest, CorrectionDialogOpensFromItsInputAndPicksByEnter) {
     key(Qt::Key_Return);
     EXPECT_EQ(edit->text(), "-0,142");
 
-    tabTo("sSpeedButton3");
-    key(Qt::Key_Return);
+    pressByKeyboard("sSpeedButton3");
     EXPECT_FALSE(frm_apacheII_correct->isVisible());
     activate(frm_main);
     // Back on the page for the second key: the input as it was.
@@ -284,8 +282,7 @@ TEST_F(KeyboardWalkTest, MiniCalculatorComputesThroughItsButton) {
 // on their buttons.
 TEST_F(KeyboardWalkTest, EscapeClosesTheViewerAndTheAboutWindow) {
   MouseWatch mouse;
-  tabTo("main_about");
-  key(Qt::Key_Return);
+  pressByKeyboard("main_about");
   ASSERT_TRUE(frm_about->isVisible());
   ASSERT_TRUE(QTest::qWaitForWindowActive(frm_about));
   ASSERT_TRUE(WaitUntil([] {
@@ -297,10 +294,8 @@ TEST_F(KeyboardWalkTest, EscapeClosesTheViewerAndTheAboutWindow) {
   activate(frm_main);
 
   openGroupByKeyboard(0);
-  tabTo("btn_gcs");
-  key(Qt::Key_Return);
-  tabTo("gsc_btn_rules");
-  key(Qt::Key_Return);
+  pressByKeyboard("btn_gcs");
+  pressByKeyboard("gsc_btn_rules");
   ASSERT_TRUE(frm_rules->isVisible());
   ASSERT_TRUE(QTest::qWaitForWindowActive(frm_rules));
   ASSERT_TRUE(WaitUntil([] {
@@ -316,8 +311,7 @@ TEST_F(KeyboardWalkTest, EscapeClosesTheViewerAndTheAboutWindow) {
 // The arrow keys move inside an acid-base radio pair and choose, as a click.
 TEST_F(KeyboardWalkTest, ArrowKeysChooseInsideAnAcidBaseRadioPair) {
   openGroupByKeyboard(1);
-  tabTo("sSpeedButton1");
-  key(Qt::Key_Return);
+  pressByKeyboard("sSpeedButton1");
   ASSERT_EQ(frm_main->PageIndex(), 8);
   auto* measured = find<QRadioButton>("kos_radio_03");
   auto* calculated = find<QRadioButton>("kos_radio_04");

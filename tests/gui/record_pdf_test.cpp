@@ -7,15 +7,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include "main_window_fixture.h"
 #include "pdf_words.h"
 #include "print_layout.h"
+#include "print_to_folder.h"
 #include "record_menu.h"
 #include "record_output.h"
 
@@ -35,27 +34,20 @@ class RecordPdfTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    ASSERT_TRUE(dir_.isValid());
+    ASSERT_TRUE(print_.valid());
     tarvolin::SetRecordClock([] { return QDateTime(QDate(2026, 12, 20), QTime(14, 5)); });
-    tarvolin::SetPdfFileChooser([this](QWidget*, const QString& proposed) {
-      proposed_ = proposed;
-      ++dialogs_;
-      return chosen_;
-    });
-    tarvolin::SetPrintDialog([this](QPrinter& printer, QWidget*) {
-      ++dialogs_;
-      if (chosen_.isEmpty()) return false;
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(chosen_);
-      return true;
-    });
   }
   void TearDown() override {
     if (QWidget* p = QApplication::activePopupWidget()) p->close();
     tarvolin::SetRecordClock(nullptr);
-    tarvolin::SetPdfFileChooser(nullptr);
-    tarvolin::SetPrintDialog(nullptr);
     MainWindowTest::TearDown();
+  }
+
+  // The file both dialogs answer, in the test's folder.
+  QString choose(const char* name) {
+    const QString path = print_.path(name);
+    print_.answer(path);
+    return path;
   }
 
   // Right-click on the page's header and pick an item of its menu.
@@ -75,25 +67,23 @@ class RecordPdfTest : public MainWindowTest {
     }
     FAIL() << "no menu item " << item.toStdString();
   }
-  QStringList filesInDir() const { return QDir(dir_.path()).entryList(QDir::Files); }
+  QStringList filesInDir() const { return QDir(print_.folder()).entryList(QDir::Files); }
 
-  QTemporaryDir dir_;
-  QString chosen_;
-  QString proposed_;
-  int dialogs_ = 0;
+  PrintToFolder print_;
 };
 
 TEST_F(RecordPdfTest, SavedPdfHoldsTheTitleTheTableAndTheResults) {
   rateApache();
-  chosen_ = dir_.filePath(QStringLiteral("apache.pdf"));
+  const QString chosen = choose("apache.pdf");
   chooseFromMenu("apacheII_label_01", QStringLiteral("Сохранить в PDF..."));
 
-  EXPECT_EQ(proposed_, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                           .filePath(QStringLiteral("APACHE_II_2026-12-20_14-05.pdf")));
-  ASSERT_TRUE(isPdf(chosen_));
+  EXPECT_EQ(print_.proposed(),
+            QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                .filePath(QStringLiteral("APACHE_II_2026-12-20_14-05.pdf")));
+  ASSERT_TRUE(isPdf(chosen));
   EXPECT_EQ(filesInDir(), QStringList{"apache.pdf"});  // no temporary file left
   EXPECT_TRUE(errors_.isEmpty()) << errors_.join('\n').toStdString();
-  const QString text = pdfText(chosen_);
+  const QString text = pdfText(chosen);
   for (const char* line :
        {"APACHE II", "Шкала оценки острых и хронических функциональных изменений",
         "20.12.2026 14:05", "Возраст", "от 45 до 54 лет (2)", "Оценка по APACHE II: 25 баллов",
@@ -104,9 +94,10 @@ TEST_F(RecordPdfTest, SavedPdfHoldsTheTitleTheTableAndTheResults) {
 
 TEST_F(RecordPdfTest, CancelledDialogWritesNothing) {
   frm_main->SelectPage(2);
+  print_.answer(QString());
   chooseFromMenu("sofa_label_01", QStringLiteral("Сохранить в PDF..."));
   chooseFromMenu("sofa_label_01", QStringLiteral("Печать..."));
-  EXPECT_EQ(dialogs_, 2);
+  EXPECT_EQ(print_.dialogs(), 2);
   EXPECT_TRUE(filesInDir().isEmpty());
   EXPECT_TRUE(errors_.isEmpty());
 }
@@ -114,25 +105,25 @@ TEST_F(RecordPdfTest, CancelledDialogWritesNothing) {
 TEST_F(RecordPdfTest, UnwritableFolderGivesTheMessageAndNoFile) {
   frm_main->SelectPage(2);
   // A folder that is a regular file: no write succeeds there, not even as root.
-  QFile blocker(dir_.filePath(QStringLiteral("folder")));
+  QFile blocker(print_.path("folder"));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
-  chosen_ = dir_.filePath(QStringLiteral("folder/sofa.pdf"));
+  const QString chosen = choose("folder/sofa.pdf");
   chooseFromMenu("sofa_label_01", QStringLiteral("Сохранить в PDF..."));
 
   ASSERT_EQ(errors_.size(), 1);
-  EXPECT_TRUE(errors_[0].startsWith(QStringLiteral("Не удалось сохранить файл «%1»").arg(chosen_)))
+  EXPECT_TRUE(errors_[0].startsWith(QStringLiteral("Не удалось сохранить файл «%1»").arg(chosen)))
       << errors_[0].toStdString();
-  EXPECT_FALSE(QFileInfo::exists(chosen_));
+  EXPECT_FALSE(QFileInfo::exists(chosen));
   EXPECT_EQ(filesInDir(), QStringList{"folder"});
 }
 
 TEST_F(RecordPdfTest, PrintLaysOutTheSameRecord) {
   frm_main->SelectPage(8);
-  chosen_ = dir_.filePath(QStringLiteral("printed.pdf"));
+  const QString chosen = choose("printed.pdf");
   chooseFromMenu("kos_label_abbr", QStringLiteral("Печать..."));
-  ASSERT_TRUE(isPdf(chosen_));
-  const QString text = pdfText(chosen_);
+  ASSERT_TRUE(isPdf(chosen));
+  const QString text = pdfText(chosen);
   for (const char* line : {"ABB", "Кислотно-основной баланс", "Образец крови", "Артериальная",
                            "Объем натрия гидрокарбоната: 0 ml",
                            "Tarvolin — справочный расчёт; решение принимает врач"})
@@ -144,9 +135,9 @@ TEST_F(RecordPdfTest, PrintLaysOutTheSameRecord) {
 // numbered above the footer.
 TEST_F(RecordPdfTest, OnePageRecordIsAChartPageInsideItsMargins) {
   rateApache();
-  chosen_ = dir_.filePath(QStringLiteral("apache.pdf"));
+  const QString chosen = choose("apache.pdf");
   chooseFromMenu("apacheII_label_01", QStringLiteral("Сохранить в PDF..."));
-  const PdfPages pdf = pdfWords(chosen_);
+  const PdfPages pdf = pdfWords(chosen);
   ASSERT_EQ(pdf.sizes.size(), 1);
   expectInsideTheMargins(pdf);
   const QString text = pdf.pageText(1);
@@ -191,7 +182,7 @@ TEST_F(RecordPdfTest, TwoPageRecordRepeatsTheHeadingRowAndWrapsLongAnswers) {
   for (int i = 1; i <= 40; ++i)
     record.inputs.push_back({"Параметр " + std::to_string(i), i == 3 ? longAnswer : "ответ (1)"});
   record.results = {"Оценка по SAPS II: 40 баллов"};
-  const QString path = dir_.filePath(QStringLiteral("long.pdf"));
+  const QString path = print_.path("long.pdf");
   ASSERT_EQ(tarvolin::WriteRecordPdf(record, path), QString());
 
   const PdfPages pdf = pdfWords(path);

@@ -68,13 +68,8 @@ class ViewerReadingTest : public KeyboardTest {
 
   // As a user opens it: "Сведения..." of the GCS page, by the keyboard.
   void openViewer() {
-    openGroupByKeyboard(0);
-    tabTo("btn_gcs");
-    key(Qt::Key_Return);
-    tabTo("gsc_btn_rules");
-    key(Qt::Key_Return);
+    openViewerByKeyboard("btn_gcs", "gsc_btn_rules");
     ASSERT_TRUE(errors_.isEmpty()) << errors_.join("\n").toStdString();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frm_rules));
   }
   // Again, from the main window, with the viewer open or not.
   void openAgain() {
@@ -199,12 +194,7 @@ TEST_F(ViewerReadingTest, EachOpeningStartsWithoutTheFindBarAndAtTheTop) {
 }
 
 TEST_F(ViewerReadingTest, ZoomStepsBetweenItsLimitsAndEachOpeningStartsAt100) {
-  openGroupByKeyboard(0);
-  tabTo("btn_apache2");
-  key(Qt::Key_Return);
-  tabTo("apacheII_btn_rules");
-  key(Qt::Key_Return);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(frm_rules));
+  openViewerByKeyboard("btn_apache2", "apacheII_btn_rules");
   ASSERT_EQ(frm_rules->ZoomPercent(), 100);
   const qreal normal = documentHeight();
   const qreal width = frm_rules->rich_edit->document()->textWidth();
