@@ -1,21 +1,20 @@
 // The keys as a Russian-speaking user presses them: on a real X server with
 // the layouts us,ru and Russian active, each key pressed by xdotool through
 // the server (the key bearing P/З is Cyrillic_ze there, with Ctrl held).
-// Runs only from tests/gui/russian_layout_keys.sh, which starts that server;
-// elsewhere it is skipped.
+// Runs on the X server of the CTest entry (x_keyboard.h); elsewhere it is
+// skipped.
 #include <QClipboard>
 #include <QDateTime>
 #include <QFile>
 #include <QKeyEvent>
-#include <QPrinter>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include "main_window_fixture.h"
+#include "print_to_folder.h"
 #include "record_menu.h"
 #include "unit_about.h"
 #include "unit_rules.h"
+#include "x_keyboard.h"
 
 using GroupState = tarvolin::FrameBar::GroupState;
 
@@ -43,10 +42,9 @@ class KeyLog : public QObject {
 class RussianLayoutKeysTest : public MainWindowTest {
  protected:
   void SetUp() override {
-    if (qEnvironmentVariable("TARVOLIN_RUSSIAN_LAYOUT_KEYS") != QLatin1String("1") ||
-        QGuiApplication::platformName() != QLatin1String("xcb"))
-      GTEST_SKIP() << "run by tests/gui/russian_layout_keys.sh on an X server of its own";
+    if (!OnXServer()) GTEST_SKIP() << "needs an X server: run by the CTest entry under xvfb-run";
     MainWindowTest::SetUp();
+    ASSERT_TRUE(SelectRussianOfUsRu());
     qApp->installEventFilter(&log_);
     activateMain();
   }
@@ -54,8 +52,7 @@ class RussianLayoutKeysTest : public MainWindowTest {
     if (!IsSkipped()) {
       qApp->removeEventFilter(&log_);
       tarvolin::SetRecordClock(nullptr);
-      tarvolin::SetPdfFileChooser(nullptr);
-      tarvolin::SetPrintDialog(nullptr);
+      EXPECT_TRUE(ResetLayouts());
       MainWindowTest::TearDown();
     }
   }
@@ -67,10 +64,7 @@ class RussianLayoutKeysTest : public MainWindowTest {
   // Presses a key combination through the X server, e.g. "ctrl+Cyrillic_ze".
   void press(const char* keys) {
     log_.keys.clear();
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(keys)});
-    ASSERT_TRUE(xdotool.waitForFinished(10000));
-    ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
+    ASSERT_TRUE(PressKeys({QString::fromLatin1(keys)})) << keys;
   }
   // The key reached the program as the Russian layout gives it.
   void expectReceived(quint32 key) {
@@ -106,26 +100,19 @@ TEST_F(RussianLayoutKeysTest, TheLettersAreCyrillicAndEveryKeyStillWorks) {
   activateMain();
 
   // The record keys: the keys bearing С, З and Ы.
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
+  PrintToFolder dir;
+  ASSERT_TRUE(dir.valid());
   tarvolin::SetRecordClock([] { return QDateTime(QDate(2026, 12, 20), QTime(14, 5)); });
-  tarvolin::SetPdfFileChooser(
-      [&](QWidget*, const QString&) { return dir.filePath(QStringLiteral("saved.pdf")); });
-  tarvolin::SetPrintDialog([&](QPrinter& printer, QWidget*) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
-    return true;
-  });
   QGuiApplication::clipboard()->clear();
   press("ctrl+shift+Cyrillic_es");
   expectReceived(0x6f3);  // XK_Cyrillic_ES
   ASSERT_TRUE(WaitUntil([] { return QGuiApplication::clipboard()->text().startsWith("SOFA\n"); }));
   press("ctrl+Cyrillic_ze");
   expectReceived(0x6da);  // XK_Cyrillic_ze
-  EXPECT_TRUE(WaitUntil([&] { return QFile::exists(dir.filePath("printed.pdf")); }));
+  EXPECT_TRUE(WaitUntil([&] { return QFile::exists(dir.path("printed.pdf")); }));
   press("ctrl+Cyrillic_yeru");
   expectReceived(0x6d9);  // XK_Cyrillic_yeru
-  EXPECT_TRUE(WaitUntil([&] { return QFile::exists(dir.filePath("saved.pdf")); }));
+  EXPECT_TRUE(WaitUntil([&] { return QFile::exists(dir.path("saved.pdf")); }));
 
   // F1 on the start page: About.
   frm_main->gsc_btn_closeClick();
@@ -138,25 +125,18 @@ TEST_F(RussianLayoutKeysTest, TheLettersAreCyrillicAndEveryKeyStillWorks) {
 
 // The viewer's own keys: Ctrl+S (Ы) saves, Ctrl+P (З) prints its document.
 TEST_F(RussianLayoutKeysTest, TheViewerSavesAndPrintsByItsKeys) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  tarvolin::SetPdfFileChooser(
-      [&](QWidget*, const QString&) { return dir.filePath(QStringLiteral("document.pdf")); });
-  tarvolin::SetPrintDialog([&](QPrinter& printer, QWidget*) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
-    return true;
-  });
+  PrintToFolder dir;
+  ASSERT_TRUE(dir.valid());
   press("ctrl+1");
   ASSERT_TRUE(WaitUntil([this] { return atRest() && frm_main->PageIndex() == 6; }));
   press("F1");
   ASSERT_TRUE(WaitUntil([] { return frm_rules->isActiveWindow(); }));
   press("ctrl+Cyrillic_yeru");
   expectReceived(0x6d9);
-  EXPECT_TRUE(WaitUntil([&] { return QFile::exists(dir.filePath("document.pdf")); }));
+  EXPECT_TRUE(WaitUntil([&] { return QFile::exists(dir.path("saved.pdf")); }));
   press("ctrl+Cyrillic_ze");
   expectReceived(0x6da);
-  EXPECT_TRUE(WaitUntil([&] { return QFile::exists(dir.filePath("printed.pdf")); }));
+  EXPECT_TRUE(WaitUntil([&] { return QFile::exists(dir.path("printed.pdf")); }));
   EXPECT_TRUE(errors_.isEmpty()) << errors_.join('\n').toStdString();
 }
 

@@ -4,15 +4,14 @@
 // given as key codes, so the X server turns them into the Russian letters of
 // the active layout and Qt sees what a keyboard sends. Skipped on any other
 // platform (the offscreen run of every test).
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTextBrowser>
 
 #include "find_bar.h"
 #include "main_window_fixture.h"
 #include "unit_rules.h"
+#include "x_keyboard.h"
 
 namespace {
 
@@ -30,31 +29,15 @@ struct LetterKeys {
   QStringList ball;
 };
 
-bool run(const QString& program, const QStringList& arguments) {
-  QProcess p;
-  p.start(program, arguments);
-  if (!p.waitForFinished(10000)) {
-    p.kill();
-    p.waitForFinished();
-    return false;
-  }
-  return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
 class RussianLayoutTest : public MainWindowTest {
  protected:
   void SetUp() override {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-      GTEST_SKIP() << "needs an X server: run by the CTest entry under xvfb-run";
+    if (!OnXServer()) GTEST_SKIP() << "needs an X server: run by the CTest entry under xvfb-run";
     MainWindowTest::SetUp();
   }
 
-  // Presses the keys ("ctrl+41", "shift+69", "41") one after another.
   static void press(const QStringList& keys) {
-    ASSERT_TRUE(run(
-        QStringLiteral("xdotool"),
-        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} + keys))
-        << keys.join(' ').toStdString();
+    ASSERT_TRUE(PressKeys(keys)) << keys.join(' ').toStdString();
   }
 
   static QString count() { return frm_rules->find_bar->find_count->text(); }
@@ -102,31 +85,28 @@ class RussianLayoutTest : public MainWindowTest {
   }
 };
 
-// Russian as the second layout, selected by the group switch as a user does.
+// Russian as the second layout, the active one, as a layout switch leaves it.
 // xdotool presses a key in the group of the key's symbol (it locks that group
 // for the press), so the letters are named by their Russian symbols: each
 // press then comes with the Russian group active, as from a user's keyboard.
 TEST_F(RussianLayoutTest, ViewerKeysWithUsRuAndRussianSelected) {
-  ASSERT_TRUE(run(QStringLiteral("setxkbmap"),
-                  {QStringLiteral("-layout"), QStringLiteral("us,ru"), QStringLiteral("-option"),
-                   QString(), QStringLiteral("-option"), QStringLiteral("grp:caps_toggle")}));
-  // Caps Lock now switches the group: pressed once, Russian is active.
-  press({QStringLiteral("66")});
+  ASSERT_TRUE(SelectRussianOfUsRu());
   readWithTheKeys({QStringLiteral("Cyrillic_a"),
                    {QStringLiteral("Cyrillic_be"), QStringLiteral("Cyrillic_a"),
                     QStringLiteral("Cyrillic_el"), QStringLiteral("Cyrillic_el")}});
-  ASSERT_TRUE(run(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("us")}));
+  ASSERT_TRUE(ResetLayouts());
 }
 
 // Russian as the first layout, active from the start; the keys by their key
 // codes (pressed in the first group).
 TEST_F(RussianLayoutTest, ViewerKeysWithRuUs) {
-  ASSERT_TRUE(run(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("ru,us"),
-                                                QStringLiteral("-option"), QString()}));
+  ASSERT_TRUE(RunTool(
+      QStringLiteral("setxkbmap"),
+      {QStringLiteral("-layout"), QStringLiteral("ru,us"), QStringLiteral("-option"), QString()}));
   readWithTheKeys(
       {QStringLiteral("41"),
        {QStringLiteral("59"), QStringLiteral("41"), QStringLiteral("45"), QStringLiteral("45")}});
-  ASSERT_TRUE(run(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("us")}));
+  ASSERT_TRUE(ResetLayouts());
 }
 
 }  // namespace
