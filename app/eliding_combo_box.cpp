@@ -32,15 +32,19 @@ int ElidingComboBox::textRoom() const {
   return std::max(room, 0);
 }
 
-int ElidingComboBox::keptStartWidth() const {
+qsizetype ElidingComboBox::RangeStartLength(const QString& answer) {
   static const QRegularExpression range(
       QStringLiteral("^(?:(?:более|менее)(?: или рав(?:ен|на|но|ны))?|от)? ?\\d+(?:[ ,.]\\d+)*"));
+  const QRegularExpressionMatch m = range.match(answer);
+  return m.hasMatch() ? m.capturedLength() : 0;
+}
+
+int ElidingComboBox::keptStartWidth() const {
   const QFontMetrics fm = fontMetrics();
   int need = 0;
   for (int i = 0; i < count(); ++i) {
     const QString text = itemText(i);
-    const QRegularExpressionMatch m = range.match(text);
-    qsizetype keep = m.hasMatch() ? m.capturedLength() : 0;
+    qsizetype keep = RangeStartLength(text);
     for (int j = 0; j < count(); ++j) {
       if (j == i) continue;
       const QString other = itemText(j);

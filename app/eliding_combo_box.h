@@ -22,6 +22,10 @@ class ElidingComboBox : public SelectList {
   // range up to its first number, and enough to tell it from every other
   // answer (the whole answer where it is the start of another).
   int keptStartWidth() const;
+  // How many characters of `answer` are its range up to its first number
+  // ("более или равно 160", "от 3,5"): the start a physician reads it by,
+  // which the box never cuts. 0 for an answer that starts with no range.
+  static qsizetype RangeStartLength(const QString& answer);
   // What the box needs beside its text room (frame, arrow).
   int chromeWidth() const { return width() - textRoom(); }
 

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -140,10 +139,7 @@ void TextFit::checkElidingList(ElidingComboBox* c) {
   // A range is what the physician checks: an answer that is a range
   // ("более или равно 160 мм рт. ст.", "от 3,5 до 5,4 ммоль/л") keeps its
   // first number whole.
-  static const QRegularExpression range(
-      QStringLiteral("^(?:(?:более|менее)(?: или рав(?:ен|на|но|ны))?|от)? ?\\d+(?:[ ,.]\\d+)*"));
-  const QRegularExpressionMatch m = range.match(full);
-  if (m.hasMatch() && m.capturedLength() > start.size())
+  if (ElidingComboBox::RangeStartLength(full) > start.size())
     addFault(c, full, QStringLiteral("shows \"%1\", which cuts its range").arg(shown));
 }
 
