@@ -24,12 +24,6 @@ namespace {
 constexpr int kPdfResolution = 300;
 constexpr int kFooterPoints = 9;
 
-QFont footerFont() {
-  QFont f = TahomaFont(13);
-  f.setPointSize(kFooterPoints);
-  return f;
-}
-
 QString saveFailure(const QString& path, const QString& reason) {
   return QStringLiteral("Не удалось сохранить файл «%1»: %2").arg(path, reason);
 }
@@ -164,6 +158,12 @@ void drawPage(QPainter& painter, QTextDocument& document, const QRectF& body, in
 
 }  // namespace
 
+QFont PrintFont(int points) {
+  QFont f = TahomaFont(13);
+  f.setPointSize(points);
+  return f;
+}
+
 QString PageNumberText(int page, int pages) {
   return QStringLiteral("стр. %1 из %2").arg(page).arg(pages);
 }
@@ -186,7 +186,7 @@ bool PaintPages(QPagedPaintDevice& device, QTextDocument& document) {
   // The painter's origin is the top left corner inside the margins.
   const QRectF area(QPointF(0, 0),
                     QSizeF(device.pageLayout().paintRectPixels(device.logicalDpiX()).size()));
-  const QFont small = footerFont();
+  const QFont small = PrintFont(kFooterPoints);
   const QFontMetricsF smallMetrics(small, &device);
   const qreal line = smallMetrics.height();
   // Under the text: a gap, the page number, the footer.

@@ -5,6 +5,7 @@
 // close to the edge; the text laid out in that area page by page; under it on
 // every page its number ("стр. 1 из 2") and the footer line.
 
+#include <QFont>
 #include <QString>
 #include <functional>
 
@@ -15,6 +16,9 @@ namespace tarvolin {
 
 inline constexpr double kPrintLeftMarginMm = 20.0;
 inline constexpr double kPrintMarginMm = 15.0;  // top, right and bottom
+
+// The program's Tahoma at `points` points: what everything printed is set in.
+QFont PrintFont(int points);
 
 // "стр. 1 из 2".
 QString PageNumberText(int page, int pages);

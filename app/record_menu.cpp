@@ -212,8 +212,7 @@ void SavePdfAction(const QString& proposed, const QString& title, QWidget* paren
 }
 
 void PrintRecordAction(const AssessmentRecord& record, QWidget* parent) {
-  PrintPagesAction(QString::fromStdString(record.abbreviation), parent,
-                   [&record](QPagedPaintDevice& device) { return PaintRecord(device, record); });
+  PrintPagesAction(QString::fromStdString(record.abbreviation), parent, RecordPainter(record));
 }
 
 QString ProposedPdfPath(const AssessmentRecord& record) {
@@ -228,7 +227,7 @@ QString ProposedPdfPath(const QString& fileName) {
 
 void SaveRecordPdfAction(const AssessmentRecord& record, QWidget* parent) {
   SavePdfAction(ProposedPdfPath(record), QString::fromStdString(record.abbreviation), parent,
-                [&record](QPagedPaintDevice& device) { return PaintRecord(device, record); });
+                RecordPainter(record));
 }
 
 }  // namespace tarvolin

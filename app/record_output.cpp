@@ -1,13 +1,11 @@
 #include "record_output.h"
 
 #include <QClipboard>
-#include <QFont>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTextDocument>
 
 #include "print_layout.h"
-#include "theme.h"
 
 namespace tarvolin {
 namespace {
@@ -24,18 +22,17 @@ void CopyRecord(const AssessmentRecord& record) {
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
-bool PaintRecord(QPagedPaintDevice& device, const AssessmentRecord& record) {
-  QTextDocument doc;
-  QFont body = TahomaFont(13);
-  body.setPointSize(kBodyPoints);
-  doc.setDefaultFont(body);
-  doc.setHtml(QString::fromStdString(RecordPrintHtml(record)));
-  return PaintPages(device, doc);
+PagePainter RecordPainter(AssessmentRecord record) {
+  return [record = std::move(record)](QPagedPaintDevice& device) {
+    QTextDocument doc;
+    doc.setDefaultFont(PrintFont(kBodyPoints));
+    doc.setHtml(QString::fromStdString(RecordPrintHtml(record)));
+    return PaintPages(device, doc);
+  };
 }
 
 QString WriteRecordPdf(const AssessmentRecord& record, const QString& path) {
-  return WritePdf(path, QString::fromStdString(record.abbreviation),
-                  [&record](QPagedPaintDevice& device) { return PaintRecord(device, record); });
+  return WritePdf(path, QString::fromStdString(record.abbreviation), RecordPainter(record));
 }
 
 }  // namespace tarvolin

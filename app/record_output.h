@@ -5,18 +5,17 @@
 #include <QString>
 
 #include "assessment_record.h"
-
-class QPagedPaintDevice;
+#include "print_layout.h"
 
 namespace tarvolin {
 
 // Puts the record on the clipboard as text/plain and text/html.
 void CopyRecord(const AssessmentRecord& record);
 
-// The printed record (RecordPrintHtml) in body text of 11 points, laid out by
-// PaintPages on a device set up by SetUpPrintPage. False when the device
-// cannot be painted on.
-bool PaintRecord(QPagedPaintDevice& device, const AssessmentRecord& record);
+// Paints the printed record (RecordPrintHtml) in body text of 11 points,
+// laid out by PaintPages on a device set up by SetUpPrintPage; false when
+// the device cannot be painted on. For the printer and the PDF alike.
+PagePainter RecordPainter(AssessmentRecord record);
 
 // Writes the record as a PDF (WritePdf). Returns the message for the user,
 // empty on success.
