@@ -30,11 +30,7 @@ class MainWindowKeys : public QObject {
  private:
   template <typename Slot>
   void add(const QKeySequence& sequence, Slot slot) {
-    auto* shortcut = new QShortcut(sequence, window_);
-    shortcut->setContext(Qt::WindowShortcut);
-    // Held down, a key repeats: one press, one action.
-    shortcut->setAutoRepeat(false);
-    connect(shortcut, &QShortcut::activated, this, slot);
+    connect(AddWindowKey(window_, sequence), &QShortcut::activated, this, slot);
   }
 
   void help() {
@@ -112,6 +108,14 @@ void NameToolKeys(QWidget* frame) {
     auto* b = frame->findChild<QAbstractButton*>(QLatin1String(key.button));
     if (b) NameKey(b, ToolKeySequence(key.digit));
   }
+}
+
+QShortcut* AddWindowKey(QWidget* window, const QKeySequence& key) {
+  auto* shortcut = new QShortcut(key, window);
+  shortcut->setContext(Qt::WindowShortcut);
+  // Held down, a key repeats: one press, one action.
+  shortcut->setAutoRepeat(false);
+  return shortcut;
 }
 
 void InstallMainWindowKeys(Tfrm_main* window) {

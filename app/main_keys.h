@@ -15,6 +15,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QShortcut;
 class QWidget;
 class Tfrm_main;
 
@@ -45,6 +46,10 @@ void NameKey(QAbstractButton* button, const QKeySequence& key);
 // Names the keys of the tool buttons among frame's children (a frame of the
 // navigation bar, made anew at every opening).
 void NameToolKeys(QWidget* frame);
+
+// A key of `window` (the main window's, the viewer's): active while the
+// window is, one activation per press, a held key not repeating it.
+QShortcut* AddWindowKey(QWidget* window, const QKeySequence& key);
 
 // Creates the window's shortcuts; they do nothing until pressed.
 void InstallMainWindowKeys(Tfrm_main* window);

@@ -12,6 +12,7 @@
 
 #include "assessment_record.h"
 #include "document_zoom.h"
+#include "main_keys.h"
 #include "print_layout.h"
 #include "record_menu.h"
 
@@ -31,12 +32,9 @@ class ViewerPrinting : public QObject {
  public:
   ViewerPrinting(QWidget* window, QTextBrowser* view)
       : QObject(window), view_(view), viewport_(view->viewport()) {
-    for (RecordAction action : {RecordAction::Print, RecordAction::SavePdf}) {
-      auto* shortcut = new QShortcut(RecordActionKey(action), window);
-      shortcut->setContext(Qt::WindowShortcut);
-      shortcut->setAutoRepeat(false);
-      connect(shortcut, &QShortcut::activated, this, [this, action] { run(action); });
-    }
+    for (RecordAction action : {RecordAction::Print, RecordAction::SavePdf})
+      connect(AddWindowKey(window, RecordActionKey(action)), &QShortcut::activated, this,
+              [this, action] { run(action); });
     // The view's menu comes from its viewport's context-menu event.
     viewport_->installEventFilter(this);
   }
