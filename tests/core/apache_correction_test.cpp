@@ -124,28 +124,26 @@ const WeightCase kWeights[] = {
      -0.788, "-0,788"},
 };
 
-TEST_F(CorrectionTest, NamedNodesTheirWeightsAndWrittenTexts) {
+// Each node of the table has its text, its weight in the tree and in the
+// weight table, and its weight written as the dialog writes it.
+template <size_t N>
+void expectNodes(const WeightCase (&cases)[N]) {
   const auto nodes = CorrectionNodes();
-  for (const WeightCase& c : kWeights) {
+  for (const WeightCase& c : cases) {
     EXPECT_EQ(nodes[c.node].text, c.text) << c.node;
-    EXPECT_EQ(nodes[c.node].weight, c.weight) << c.node;
-    EXPECT_EQ(tarvolin::CorrectionWeights[c.node], c.weight) << c.node;
-    EXPECT_EQ(CorrectionWeightText(c.node), c.written) << c.node;
+    EXPECT_EQ(nodes[c.node].weight, c.weight) << c.node << " " << c.text;
+    EXPECT_EQ(tarvolin::CorrectionWeights[c.node], c.weight) << c.node << " " << c.text;
+    EXPECT_EQ(CorrectionWeightText(c.node), c.written) << c.node << " " << c.text;
   }
 }
+
+TEST_F(CorrectionTest, NamedNodesTheirWeightsAndWrittenTexts) { expectNodes(kWeights); }
 
 // The weights of the diagnostic categories as Knaus et al. published them
 // (APACHE II, Crit Care Med 1985), for the nodes whose weights once stood
 // against the wrong diagnosis: the non-operative respiratory leaves, listed
 // here in the tree's alphabetical order, and the emergency neurological one.
-struct PublishedWeight {
-  int node;
-  const char* text;
-  double published;
-  const char* written;
-};
-
-const PublishedWeight kPublished[] = {
+const WeightCase kPublished[] = {
     {2, "Аспирация или отравления или токсины", -0.142, "-0,142"},
     {3, "Астма или аллергия", -2.108, "-2,108"},
     {4, "Инфекция", 0, "0"},
@@ -158,14 +156,7 @@ const PublishedWeight kPublished[] = {
     {80, "Нервная", -0.547, "-0,547"},
 };
 
-TEST_F(CorrectionTest, EachWeightBelongsToItsPublishedDiagnosis) {
-  const auto nodes = CorrectionNodes();
-  for (const PublishedWeight& c : kPublished) {
-    EXPECT_EQ(nodes[c.node].text, c.text) << c.node;
-    EXPECT_EQ(nodes[c.node].weight, c.published) << c.node << " " << c.text;
-    EXPECT_EQ(CorrectionWeightText(c.node), c.written) << c.node << " " << c.text;
-  }
-}
+TEST_F(CorrectionTest, EachWeightBelongsToItsPublishedDiagnosis) { expectNodes(kPublished); }
 
 TEST(CorrectionNodes, EveryEmergencyWeightIsItsPlannedTwinPlusTheEmergencyTerm) {
   const auto nodes = CorrectionNodes();

@@ -57,12 +57,14 @@ class AccessibilityTest : public MainWindowTest {
       // A list is named by its caption, not by its answer, and gives its
       // answer as its value and its text (what Orca reads as the answer).
       if (auto* list = qobject_cast<QComboBox*>(w)) {
-        if (list->accessibleName().isEmpty())
+        if (list->accessibleName().isEmpty()) {
           EXPECT_NE(iface->text(QAccessible::Name), list->currentText()) << id;
+        }
         EXPECT_EQ(iface->text(QAccessible::Value), list->currentText()) << id;
         EXPECT_NE(iface->textInterface(), nullptr) << id;
-        if (iface->textInterface())
+        if (iface->textInterface()) {
           EXPECT_EQ(iface->textInterface()->text(0, -1), list->currentText()) << id;
+        }
       }
       const QAccessible::Role role = expectedRole(w);
       EXPECT_NE(role, QAccessible::NoRole) << id << ": a kind of control this test does not know";

@@ -2,16 +2,12 @@
 // turn, shows each label, button and list text whole, and every child stands
 // inside its parent. The same test runs again on a machine without Tahoma
 // (tests/CMakeLists.txt), where the fallback font must keep the layout.
-#include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QHash>
 #include <QHeaderView>
-#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTreeWidget>

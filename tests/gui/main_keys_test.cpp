@@ -187,7 +187,9 @@ TEST_F(MainKeysTest, CtrlDigitOpensEachToolInItsInitialStateFromAClosedBar) {
     ASSERT_TRUE(WaitUntil([&] { return settled(t); }));
     for (int g = 0; g < 3; ++g)
       EXPECT_EQ(bar()->state(g), g == t.group ? GroupState::Open : GroupState::Closed);
-    if (t.page > 0) EXPECT_EQ(snapshot(page(t.page)), initial);
+    if (t.page > 0) {
+      EXPECT_EQ(snapshot(page(t.page)), initial);
+    }
     if (t.page < 0) {
       EXPECT_EQ(frm_main->PageIndex(), 0);
       EXPECT_NE(qobject_cast<Tform_minicalcs*>(bar()->frame(2)), nullptr);
@@ -274,10 +276,7 @@ class RecordKeysTest : public MainKeysTest {
   }
   // The page's menu, copied by the mouse: what the key must give too.
   QString copiedByMenu(QWidget* on) {
-    const QPoint at = on->rect().center();
-    QContextMenuEvent e(QContextMenuEvent::Mouse, at, on->mapToGlobal(at));
-    QApplication::sendEvent(on, &e);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = OpenContextMenu(on);
     if (!menu) return QStringLiteral("<no menu>");
     const QList<QAction*> actions = menu->actions();
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(actions.at(0)).center());
@@ -307,11 +306,7 @@ TEST_F(RecordKeysTest, KeysOnAToolPageRunItsMenuAndTheMenuShowsThem) {
   EXPECT_TRUE(errors_.isEmpty()) << errors_.join('\n').toStdString();
 
   // The menu shows the keys beside its entries.
-  QWidget* on = find<QWidget>("apacheII_label_01");
-  const QPoint at = on->rect().center();
-  QContextMenuEvent e(QContextMenuEvent::Mouse, at, on->mapToGlobal(at));
-  QApplication::sendEvent(on, &e);
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QMenu* menu = OpenContextMenu(find<QWidget>("apacheII_label_01"));
   ASSERT_NE(menu, nullptr);
   QStringList keys;
   for (const QAction* a : menu->actions()) keys << a->shortcut().toString();

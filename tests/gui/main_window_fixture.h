@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QString>
@@ -29,6 +31,17 @@ inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 30
     QTest::qWait(1);
   }
   return true;
+}
+
+// A right-click at w's centre as the platform delivers it (or the menu key,
+// with the reason Keyboard): the event goes to w and on to its parents until
+// one takes it. Returns the menu that opened, or null.
+inline QMenu* OpenContextMenu(QWidget* w,
+                              QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse) {
+  const QPoint at = w->rect().center();
+  QContextMenuEvent e(reason, at, w->mapToGlobal(at));
+  QApplication::sendEvent(w, &e);
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
 class MainWindowTest : public ::testing::Test {

@@ -35,12 +35,8 @@ class RecordMenuTest : public MainWindowTest {
     MainWindowTest::TearDown();
   }
 
-  // A right-click on w as the platform delivers it: the event goes to w and
-  // on to its parents until one takes it.
   static void rightClick(QWidget* w, QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse) {
-    const QPoint at = w->rect().center();
-    QContextMenuEvent e(reason, at, w->mapToGlobal(at));
-    QApplication::sendEvent(w, &e);
+    OpenContextMenu(w, reason);
   }
   static QMenu* recordMenu() {
     auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());

@@ -54,10 +54,7 @@ class RecordPdfTest : public MainWindowTest {
   void chooseFromMenu(const char* on, const QString& item) {
     QWidget* w = find<QWidget>(on);
     ASSERT_NE(w, nullptr);
-    const QPoint at = w->rect().center();
-    QContextMenuEvent e(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
-    QApplication::sendEvent(w, &e);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = OpenContextMenu(w);
     ASSERT_NE(menu, nullptr);
     for (QAction* a : menu->actions()) {
       if (a->text() == item) {

@@ -154,11 +154,7 @@ TEST_F(ViewerPrintTest, AZoomedDocumentPrintsAsAt100) {
 
 TEST_F(ViewerPrintTest, TheContextMenuAddsPrintAndSaveWithTheirKeys) {
   open(&Tfrm_main::sofa_btn_rulesClick);
-  QWidget* viewport = frm_rules->rich_edit->viewport();
-  const QPoint at = viewport->rect().center();
-  QContextMenuEvent e(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
-  QApplication::sendEvent(viewport, &e);
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QMenu* menu = OpenContextMenu(frm_rules->rich_edit->viewport());
   ASSERT_NE(menu, nullptr);
   QStringList items;
   QAction* save = nullptr;
